@@ -1,0 +1,57 @@
+// Guarded elementary functions: the plain result, with reports for NaN and
+// domain problems.
+#define VV_LABEL VV_LABEL_DEFMATH
+#include "report/check.h"
+#include "vovavavi.h"
+
+#include <cmath>
+
+extern "C" {
+
+double CUAD(double x) {
+    VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
+    const double cuad = x * x;
+    VV_CHECK(std::isnan(cuad) == 0, "_isnan(cuad) == 0");
+    return cuad;
+}
+
+double CUBO(double x) {
+    VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
+    const double cubo = (x * x) * x;
+    VV_CHECK(std::isnan(cubo) == 0, "_isnan(cubo) == 0");
+    return cubo;
+}
+
+double RAIZ(double x) {
+    VV_CHECK(x >= 0., "x >= 0.");
+    VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
+    const double raiz = std::sqrt(x);
+    VV_CHECK(std::isnan(raiz) == 0, "_isnan(raiz) == 0");
+    return raiz;
+}
+
+double LOG(double x) {
+    VV_CHECK(x > 0., "x > 0.");
+    VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
+    const double logaritmo = std::log(x);
+    VV_CHECK(std::isnan(logaritmo) == 0, "_isnan(logaritmo) == 0");
+    return logaritmo;
+}
+
+double LOG10(double x) {
+    VV_CHECK(x > 0., "x > 0.");
+    VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
+    const double logaritmo = std::log10(x);
+    VV_CHECK(std::isnan(logaritmo) == 0, "_isnan(logaritmo) == 0");
+    return logaritmo;
+}
+
+double defmath_raiz_cubica(double x) {
+    VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
+    constexpr double kTercio = 1.0 / 3.0;
+    const double raiz_cubica = x > 0 ? std::pow(x, kTercio) : -std::pow(-x, kTercio);
+    VV_CHECK(std::isnan(raiz_cubica) == 0, "_isnan(raiz_cubica) == 0");
+    return raiz_cubica;
+}
+
+}  // extern "C"
