@@ -540,15 +540,15 @@ int main(int argc, char **argv) {
     const auto t0 = std::chrono::steady_clock::now();
 
     const Familia familias[] = {
-        {"random, |coordinates| <= 100", 101, cuantos(300000), [](Azar &a) { return aleatorio(a, 100.); }},
+        {"random, coordinates in [-100, 100]", 101, cuantos(300000), [](Azar &a) { return aleatorio(a, 100.); }},
         {"nearly parallel (angle 1e-15 to 1e-5)", 102, cuantos(150000), casi_paralelos},
         {"touching: a shared end (copied)", 103, cuantos(50000), tocan_extremo_comun},
         {"touching: an end on the other's interior, exact", 108, cuantos(50000), tocan_interior_exacto},
         {"touching: an end on the other's interior, computed", 109, cuantos(50000), tocan_interior_calculado},
         {"collinear, exactly on one line", 104, cuantos(75000), [](Azar &a) { return colineales(a, true); }},
         {"collinear, ends computed along a direction", 110, cuantos(75000), [](Azar &a) { return colineales(a, false); }},
-        {"tiny, |coordinates| <= 1e-6", 105, cuantos(125000), diminutos},
-        {"huge, |coordinates| <= 1e9", 106, cuantos(125000), enormes},
+        {"tiny, coordinates in [-1e-6, 1e-6]", 105, cuantos(125000), diminutos},
+        {"huge, coordinates in [-1e9, 1e9]", 106, cuantos(125000), enormes},
         {"short segments 1e7 to 1e8 from the origin", 107, cuantos(100000), lejanos},
     };
     std::printf("Segment pairs: mt_calcula_inter_segmentos against exact rational arithmetic\n\n");
