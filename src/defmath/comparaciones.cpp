@@ -23,8 +23,8 @@ vantbool i_comprueba_limites_double(double d, double valor, vantbool es_maximo) 
     }
     return FALSO;
 }
-
-inline void comprueba_centinelas(double a, double b) {
+// The chain of the sentinel check, out of line (see comprueba_centinelas).
+[[gnu::noinline]] void i_cadena_centinelas(double a, double b) {
     VV_CHECK(i_comprueba_limites_double(a, DBL_MAX, CIERTO) == FALSO &&
                  i_comprueba_limites_double(a, -DBL_MAX, FALSO) == FALSO &&
                  i_comprueba_limites_double(b, DBL_MAX, CIERTO) == FALSO &&
@@ -36,6 +36,12 @@ inline void comprueba_centinelas(double a, double b) {
 }
 
 inline void comprueba_prec(double prec) { VV_CHECK(prec >= 0.0, "prec >= 0.0"); }
+
+// With both operands below nine tenths of DBL_MAX in magnitude every call of
+// the chain answers FALSO without a report: the chain is then skipped.
+inline void comprueba_centinelas(double a, double b) {
+    if (!(std::fabs(a) < 0.9 * DBL_MAX && std::fabs(b) < 0.9 * DBL_MAX)) i_cadena_centinelas(a, b);
+}
 
 inline vantbool vb(bool b) { return b ? CIERTO : FALSO; }
 
