@@ -184,6 +184,22 @@ extern "C" void mt_suma_angulos(double coseno_a, double seno_a, double coseno_b,
     }
 }
 
+extern "C" void mt_bisectriz(double x1, double y1, double x2, double y2, double *coseno, double *seno) {
+    double xm = (x1 + x2) / 2.;
+    double ym = (y1 + y2) / 2.;
+    if (xm == 0. && ym == 0.) {
+        // Opposite directions: the first one turned a quarter counter-clockwise.
+        if (coseno != NULL) {
+            *coseno = -y1;
+        }
+        if (seno != NULL) {
+            *seno = x1;
+        }
+    } else {
+        f_mt_parametros_segmento(0., 0., xm, ym, NULL, coseno, seno, VV_LABEL, __LINE__);
+    }
+}
+
 extern "C" vv_int mt_angulo_mayor(double x0, double y0, double x1, double y1, double x2, double y2,
                                   double x3, double y3) {
     double a1 = std::atan2(y1 - y0, x1 - x0);
@@ -245,4 +261,24 @@ extern "C" vantbool mt_angulo_dentro_de_rango(double angulo_inicial, double angu
     }
     // The range passes through 0.
     return (c <= b || c >= a) ? CIERTO : FALSO;
+}
+
+extern "C" double vovavavi_angulo_rad_entre_dos_vectores_2D(double ux, double uy, double vx, double vy) {
+    double modulo_u = mt_modulo_vector_2D(ux, uy);
+    double modulo_v = mt_modulo_vector_2D(vx, vy);
+    double producto_modulos = modulo_v * modulo_u;
+    VV_CHECK(producto_modulos > 0.00001, "producto_modulos > 0.00001");
+
+    double coseno = mt_producto_escalar_2D(ux, uy, vx, vy) / producto_modulos;
+    // Brings a cosine that overshoots +-1 by rounding back to +-1.
+    coseno = prec_redondea_decimales(coseno, 1e-14);
+    return std::acos(coseno);
+}
+
+extern "C" double vovavavi_angulo_rad_entre_dos_segmentos_2D(double x1, double y1, double x2, double y2,
+                                                             double x3, double y3, double x4, double y4) {
+    double ux, uy, vx, vy;
+    mt_vector_director_de_dos_puntos_2D(x1, y1, x2, y2, &ux, &uy);
+    mt_vector_director_de_dos_puntos_2D(x3, y3, x4, y4, &vx, &vy);
+    return vovavavi_angulo_rad_entre_dos_vectores_2D(ux, uy, vx, vy);
 }

@@ -440,4 +440,150 @@ TEST(AnguloDentroDeRango, Cases) {
     EXPECT_TRUE(vvtest::take_reports().empty());
 }
 
+// ---- mt_bisectriz -----------------------------------------------------------
+
+TEST(Bisectriz, Cases) {
+    const double r = std::sqrt(2.0) / 2;
+    struct Case {
+        const char *name;
+        double x1, y1, x2, y2, coseno, seno;
+    };
+    const Case cases[] = {
+        {"quarter apart", 1, 0, 0, 1, r, r},
+        {"across -y", 1, 0, 0, -1, r, -r},
+        {"opposite", 1, 0, -1, 0, 0, 1},
+        {"opposite, vertical", 0, 1, 0, -1, -1, 0},
+        {"opposite, diagonal", r, r, -r, -r, -r, r},
+        {"equal", 0, -1, 0, -1, 0, -1},
+        {"not unit", 2, 0, 0, 2, r, r},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        double coseno = 9, seno = 9;
+        mt_bisectriz(c.x1, c.y1, c.x2, c.y2, &coseno, &seno);
+        EXPECT_NEAR(coseno, c.coseno, 1e-15);
+        EXPECT_NEAR(seno, c.seno, 1e-15);
+    }
+    EXPECT_TRUE(vvtest::take_reports().empty());
+
+    // Along an axis and for opposite directions the result is exact.
+    double coseno = 9, seno = 9;
+    mt_bisectriz(1, 0, -1, 0, &coseno, &seno);
+    EXPECT_EQ(coseno, 0.0);
+    EXPECT_EQ(seno, 1.0);
+    mt_bisectriz(0.6, 0.8, 0.6, -0.8, &coseno, &seno);
+    EXPECT_EQ(coseno, 1.0);
+    EXPECT_EQ(seno, 0.0);
+
+    // Bisects general unit directions.
+    const double a = 0.3, b = 2.5;
+    mt_bisectriz(std::cos(a), std::sin(a), std::cos(b), std::sin(b), &coseno, &seno);
+    EXPECT_NEAR(coseno, std::cos((a + b) / 2), 1e-15);
+    EXPECT_NEAR(seno, std::sin((a + b) / 2), 1e-15);
+    EXPECT_TRUE(vvtest::take_reports().empty());
+}
+
+TEST(Bisectriz, DegenerateMidpointIsReportedAtThisModule) {
+    // The squares of the half-sum underflow: the length comes out 0.
+    double coseno = 9, seno = 9;
+    mt_bisectriz(1e-200, 1e-200, 0, 0, &coseno, &seno);
+    std::vector<vvtest::Report> reports = vvtest::take_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].formatted);
+    EXPECT_EQ(reports[0].text, "dbl_long != 0. (mt_parametros_segmento): (0.000000, 0.000000)");
+    EXPECT_EQ(reports[0].label, vvtest::kVovavavi);
+    EXPECT_GT(reports[0].line, 0);
+    EXPECT_TRUE(std::isinf(coseno));
+    EXPECT_TRUE(std::isinf(seno));
+}
+
+TEST(Bisectriz, NullOutputsAreNotWritten) {
+    double seno = 9;
+    mt_bisectriz(1, 0, -1, 0, nullptr, &seno);
+    EXPECT_EQ(seno, 1.0);
+    mt_bisectriz(1, 0, -1, 0, nullptr, nullptr);
+    mt_bisectriz(1, 0, 0, 1, nullptr, nullptr);
+    EXPECT_TRUE(vvtest::take_reports().empty());
+}
+
+// ---- angles between vectors and segments ----------------------------------
+
+TEST(AnguloEntreVectores, Cases) {
+    struct Case {
+        const char *name;
+        double ux, uy, vx, vy, angulo;
+    };
+    const Case cases[] = {
+        {"opposite", 1, 0, -2, 0, kPi},
+        {"same", 3, 4, 6, 8, 0},
+        {"perpendicular", 0, 2, 5, 0, kPi / 2},
+        {"order does not matter", 5, 0, 0, 2, kPi / 2},
+        {"unsigned", 1, 0, 1, -1, kPi / 4},
+        {"obtuse", 1, 0, -1, 1, 3 * kPi / 4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The cosine is rounded to 14 decimals first.
+        EXPECT_NEAR(vovavavi_angulo_rad_entre_dos_vectores_2D(c.ux, c.uy, c.vx, c.vy), c.angulo, 1e-13);
+    }
+    EXPECT_EQ(vovavavi_angulo_rad_entre_dos_vectores_2D(1, 0, -2, 0), kPi);
+    EXPECT_EQ(bits(vovavavi_angulo_rad_entre_dos_vectores_2D(3, 4, 6, 8)), bits(0.0));
+    EXPECT_TRUE(vvtest::take_reports().empty());
+}
+
+TEST(AnguloEntreVectores, OvershootingCosineGivesExactEnds) {
+    const double ux = 0.1, uy = 0.6, vx = 0.1 * 0.7, vy = 0.6 * 0.7;
+    // The plain quotient leaves [-1, 1] here.
+    const double p = std::sqrt(vx * vx + vy * vy) * std::sqrt(ux * ux + uy * uy);
+    ASSERT_GT((ux * vx + uy * vy) / p, 1.0);
+    ASSERT_LT((ux * -vx + uy * -vy) / p, -1.0);
+
+    EXPECT_EQ(bits(vovavavi_angulo_rad_entre_dos_vectores_2D(ux, uy, vx, vy)), bits(0.0));
+    EXPECT_EQ(vovavavi_angulo_rad_entre_dos_vectores_2D(ux, uy, -vx, -vy), kPi);
+    EXPECT_TRUE(vvtest::take_reports().empty());
+}
+
+TEST(AnguloEntreVectores, ShortVectorsReport) {
+    // The product of the moduli is 1e-5: reported, the angle still computed.
+    EXPECT_DOUBLE_EQ(vovavavi_angulo_rad_entre_dos_vectores_2D(1e-5, 0, 0, 1), kPi / 2);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"producto_modulos > 0.00001"}));
+    EXPECT_DOUBLE_EQ(vovavavi_angulo_rad_entre_dos_vectores_2D(2e-5, 0, 0, 1), kPi / 2);
+    EXPECT_TRUE(vvtest::take_reports().empty());
+
+    EXPECT_TRUE(std::isnan(vovavavi_angulo_rad_entre_dos_vectores_2D(0, 0, 1, 0)));
+    std::vector<vvtest::Report> reports = vvtest::take_reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "producto_modulos > 0.00001");
+    EXPECT_EQ(reports[0].label, vvtest::kVovavavi);
+    EXPECT_GT(reports[0].line, 0);
+}
+
+TEST(AnguloEntreSegmentos, Cases) {
+    struct Case {
+        const char *name;
+        double x1, y1, x2, y2, x3, y3, x4, y4, angulo;
+    };
+    const Case cases[] = {
+        {"perpendicular", 0, 0, 1, 0, 5, 5, 5, 7, kPi / 2},
+        {"reversed", 0, 0, 1, 1, 3, 3, 1, 1, kPi},
+        {"parallel", 1, 2, 4, 6, -3, 0, 0, 4, 0},
+        {"sixty degrees", 0, 0, 2, 0, 1, 1, 1.5, 1 + std::sqrt(3.0) / 2, kPi / 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(vovavavi_angulo_rad_entre_dos_segmentos_2D(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4,
+                                                               c.y4),
+                    c.angulo, 1e-13);
+    }
+    EXPECT_EQ(bits(vovavavi_angulo_rad_entre_dos_segmentos_2D(1, 2, 4, 6, -3, 0, 0, 4)), bits(0.0));
+    EXPECT_TRUE(vvtest::take_reports().empty());
+
+    // A zero-length segment: its direction is NaN and so is the angle.
+    EXPECT_TRUE(std::isnan(vovavavi_angulo_rad_entre_dos_segmentos_2D(1, 1, 1, 1, 0, 0, 1, 0)));
+    Texts texts = vvtest::take_texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "modulo > .0000000000000001");
+    EXPECT_EQ(texts.back(), "producto_modulos > 0.00001");
+}
+
 }  // namespace
