@@ -16,7 +16,7 @@ foreach(vv_case ${vv_redondear_cases})
   list(GET vv_case 0 vv_name)
   list(GET vv_case 1 vv_env)
   string(REGEX REPLACE "_.*" "" vv_mode "${vv_name}")
-  add_test(NAME Redondear.${vv_name}
+  add_test(NAME vovavavi.redondear.${vv_name}
     COMMAND ${CMAKE_COMMAND} -E env ${vv_env} $<TARGET_FILE:vv_redondear_host> ${vv_mode})
-  set_tests_properties(Redondear.${vv_name} PROPERTIES ENVIRONMENT "VANTASSERT_SILENCIO=1")
+  set_tests_properties(vovavavi.redondear.${vv_name} PROPERTIES ENVIRONMENT "VANTASSERT_SILENCIO=1")
 endforeach()

@@ -87,6 +87,8 @@ TEST(GiraV1SobreV2, SnapsQuarterTurns) {
         {-1e-17, -1, {-1, -2, -3}, {-4, -5, -6}, false},
         {1, 6.123233995736766e-17, {4, 5, 6}, {-1, -2, -3}, false},
         {-0.99999, -5e-5, {-4, -5, -6}, {1, 2, 3}, false},
+        {0, 0, {1, 2, 3}, {4, 5, 6}, true},  // no turn at all: the identity
+        {0, -0.0, {1, 2, 3}, {4, 5, 6}, true},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << "sen " << k.sen << " cos " << k.cos);
@@ -301,6 +303,8 @@ TEST(VectoresPerpendiculares, HorizontalAndUpwards) {
         {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},
         {{0.6, 0, 0.8}, {0, 1, 0}, {-0.8, 0, 0.6}},
         {{0.6, 0, -0.8}, {0, 1, 0}, {0.8, 0, 0.6}},
+        {{0.96, 0, 0.28}, {0, 1, 0}, {-0.28, 0, 0.96}},
+        {{0.96, 0, -0.28}, {0, 1, 0}, {0.28, 0, 0.96}},
         {{0, -0.8, -0.6}, {1, 0, 0}, {0, -0.6, 0.8}},
     };
     for (const auto &k : cases) {
