@@ -81,8 +81,8 @@ TEST(Distances, ValuesAndGuardedReports) {
 
     // The squared distances square through CUAD, the lengths take the root through RAIZ.
     EXPECT_TRUE(std::isnan(mt_distancia(0, 0, kNaN, 0)));
-    EXPECT_EQ(vvtest::take_texts(),
-              (Texts{"_isnan(x) == 0", "_isnan(cuad) == 0", "x >= 0.", "_isnan(x) == 0", "_isnan(raiz) == 0"}));
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"_isnan(x) == 0", "_isnan(cuad) == 0", "x >= 0.", "_isnan(x) == 0",
+                                           "_isnan(raiz) == 0"}));
     // The moduli multiply directly: only RAIZ reports.
     EXPECT_TRUE(std::isnan(mt_modulo_vector_2D(kNaN, 0)));
     EXPECT_EQ(vvtest::take_texts(), (Texts{"x >= 0.", "_isnan(x) == 0", "_isnan(raiz) == 0"}));
@@ -161,7 +161,7 @@ TEST(PointEquality, SquareToleranceAndReportOrder) {
         double x1, y1, x2, y2;
         vantbool expected;
     } const cases[] = {
-        {0, 0, 4e-5, -4e-5, CIERTO}, {0, 0, 5e-5, 5e-5, CIERTO},   {0, 0, 6e-5, 0, FALSO},
+        {0, 0, 4e-5, -4e-5, CIERTO}, {0, 0, 5e-5, 5e-5, CIERTO},  {0, 0, 6e-5, 0, FALSO},
         {0, 0, 0, -6e-5, FALSO},     {1e9, 0, 1e9 + 1, 0, FALSO}, {0, 0, kNaN, 0, CIERTO},
     };
     for (const auto &c : cases) {
@@ -195,9 +195,8 @@ TEST(ThreeWayComparison, StrictToleranceTable) {
         double a, b, tol;
         vv_int expected;
     } const cases[] = {
-        {1.0, 1.5, 0.5, -1}, {1.0, 1.4, 0.5, 0}, {2, 1, 0.5, 1},   {1.5, 1.0, 0.5, 1},
-        {1.0, 1.0, 0.0, 1},  {-0.0, 0.0, 0.0, 1}, {kNaN, 0, 1, 1}, {0, kNaN, 1, 1},
-        {1, 2, kNaN, -1},
+        {1.0, 1.5, 0.5, -1}, {1.0, 1.4, 0.5, 0}, {2, 1, 0.5, 1},  {1.5, 1.0, 0.5, 1}, {1.0, 1.0, 0.0, 1},
+        {-0.0, 0.0, 0.0, 1}, {kNaN, 0, 1, 1},    {0, kNaN, 1, 1}, {1, 2, kNaN, -1},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(vovavavi_compara_doubles(c.a, c.b, c.tol), c.expected) << c.a << " " << c.b << " " << c.tol;
