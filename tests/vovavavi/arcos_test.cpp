@@ -64,8 +64,8 @@ TEST(PositionRelativeToArc, InsideOutsideEndsAndSense) {
 TEST(PositionRelativeToArc, OffsetCentreAndOptionalOutputs) {
     // The quarter arc moved to the centre (10, 20).
     double dist = 0;
-    const double t =
-        mt_posicion_relativa_a_arco(12, 22, 11, 20, 10, 21, 10, 20, CIERTO, &dist, nullptr, nullptr);
+    const double t = mt_posicion_relativa_a_arco(12, 22, 11, 20, 10, 21, 10, 20, CIERTO, &dist,
+                                                 nullptr, nullptr);
     EXPECT_NEAR(t, 0.5, 1e-15);
     EXPECT_NEAR(dist, 2 * kS2 - 1, 1e-13);
     EXPECT_TRUE(vvtest::take_texts().empty());
@@ -156,7 +156,8 @@ TEST(PositionRelativeToMinorArc, BothSensesAndTheRadialLines) {
         // faulty inputs
         {"semicircle", 0.5, -0.5, 1, 0, -1, 0, 1, 0.25, kS2 / 2 - 1, kS2 / 2, -kS2 / 2,
          {"nc < -Eps", "nc < -Eps"}},
-        {"radius off by 1e-3", 1, 1, 1, 0, 0, 1, 1.001, 0.5003731026746789, 1 - kS2, kS2 / 2, kS2 / 2,
+        {"radius off by 1e-3", 1, 1, 1, 0, 0, 1, 1.001, 0.5003731026746789, 1 - kS2, kS2 / 2,
+         kS2 / 2,
          {"fabs(r1 - r) < dif_max_radio", "fabs(r2 - r) < dif_max_radio"}},
     };
     for (const auto &k : cases) {
@@ -314,7 +315,8 @@ TEST(CircularSegment, AreaAndArcLength) {
             << k.radio << " " << k.calado;
     }
     // More than half the disc: the whole minus the opposite segment.
-    EXPECT_EQ(vovavavi_area_segmento_circular(1, 1.5), kPi - vovavavi_area_segmento_circular(1, 0.5));
+    EXPECT_EQ(vovavavi_area_segmento_circular(1, 1.5),
+              kPi - vovavavi_area_segmento_circular(1, 0.5));
     EXPECT_EQ(vovavavi_perimetro_segmento_circular(1, 1.5),
               6.283185307179586 - vovavavi_perimetro_segmento_circular(1, 0.5));
     EXPECT_TRUE(vvtest::take_texts().empty());
