@@ -1,0 +1,178 @@
+// Plane and space vectors: products, distances, lengths, unit vectors,
+// point equality and three-way comparisons.
+#define VV_LABEL VV_LABEL_VOVAVAVI
+#include "report/check.h"
+
+#include "vovavavi.h"
+
+double mt_producto_vectorial_plano(double x1, double y1, double x2, double y2) {
+    return x1 * y2 - y1 * x2;
+}
+
+double mt_producto_vectorial_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
+    return (x2 - x1) * (y3 - y2) - (y2 - y1) * (x3 - x2);
+}
+
+double mt_producto_escalar_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
+    return (x2 - x1) * (x3 - x2) + (y2 - y1) * (y3 - y2);
+}
+
+double mt_producto_escalar_2D(double x1, double y1, double x2, double y2) {
+    return x1 * x2 + y1 * y2;
+}
+
+double mt_producto_escalar(double x1, double y1, double z1, double x2, double y2, double z2) {
+    return x1 * x2 + y1 * y2 + z1 * z2;
+}
+
+double mt_producto_escalar_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                 double y3, double z3) {
+    return (x2 - x1) * (x3 - x2) + (y2 - y1) * (y3 - y2) + (z2 - z1) * (z3 - z2);
+}
+
+void mt_producto_vectorial(double x1, double y1, double z1, double x2, double y2, double z2, double *c1,
+                           double *c2, double *c3) {
+    VV_CHECK(c1 != NULL && c2 != NULL && c3 != NULL, "c1 != NULL && c2 != NULL && c3 != NULL");
+
+    if (c1 != NULL)
+        *c1 = y1 * z2 - z1 * y2;
+    if (c2 != NULL)
+        *c2 = z1 * x2 - x1 * z2;
+    if (c3 != NULL)
+        *c3 = x1 * y2 - y1 * x2;
+}
+
+void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                 double y3, double z3, double *c1, double *c2, double *c3) {
+    double ux, uy, uz, vx, vy, vz;
+
+    VV_CHECK(c1 != NULL && c2 != NULL && c3 != NULL, "c1 != NULL && c2 != NULL && c3 != NULL");
+
+    ux = x2 - x1;
+    uy = y2 - y1;
+    uz = z2 - z1;
+    vx = x3 - x2;
+    vy = y3 - y2;
+    vz = z3 - z2;
+
+    if (c1 != NULL)
+        *c1 = uy * vz - uz * vy;
+    if (c2 != NULL)
+        *c2 = uz * vx - ux * vz;
+    if (c3 != NULL)
+        *c3 = ux * vy - uy * vx;
+}
+
+double mt_pseudoDistancia(double x1, double y1, double x2, double y2) {
+    return CUAD(x2 - x1) + CUAD(y2 - y1);
+}
+
+double mt_distancia(double x1, double y1, double x2, double y2) {
+    return RAIZ(mt_pseudoDistancia(x1, y1, x2, y2));
+}
+
+double mt_pseudoDistancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+    return (CUAD(x2 - x1) + CUAD(y2 - y1)) + CUAD(z2 - z1);
+}
+
+double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+    return RAIZ(mt_pseudoDistancia_3D(x1, y1, z1, x2, y2, z2));
+}
+
+double mt_modulo_vector_2D(double x, double y) {
+    return RAIZ(x * x + y * y);
+}
+
+double mt_modulo_vector_3D(double x, double y, double z) {
+    return RAIZ(x * x + y * y + z * z);
+}
+
+void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
+    double modulo;
+
+    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
+    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
+    if (Ux == NULL || Uy == NULL)
+        return;
+
+    modulo = mt_modulo_vector_2D(*Ux, *Uy);
+    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+
+    *Ux = *Ux / modulo;
+    *Uy = *Uy / modulo;
+}
+
+void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
+    double modulo;
+
+    VV_CHECK((x) != NULL, "(x) != NULL");
+    VV_CHECK((y) != NULL, "(y) != NULL");
+    VV_CHECK((z) != NULL, "(z) != NULL");
+    if (x == NULL || y == NULL || z == NULL)
+        return;
+
+    modulo = mt_modulo_vector_3D(*x, *y, *z);
+    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+
+    *x = *x / modulo;
+    *y = *y / modulo;
+    *z = *z / modulo;
+}
+
+void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double y2, double *Ux, double *Uy) {
+    double dx, dy, modulo;
+
+    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
+    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
+
+    dx = x2 - x1;
+    dy = y2 - y1;
+    modulo = mt_modulo_vector_2D(dx, dy);
+    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+
+    if (Ux != NULL)
+        *Ux = dx / modulo;
+    if (Uy != NULL)
+        *Uy = dy / modulo;
+}
+
+vantbool mt_puntos2D_iguales(double x1, double y1, double x2, double y2) {
+    if (SON_IGUALES(x1, x2) == CIERTO && SON_IGUALES(y1, y2) == CIERTO)
+        return CIERTO;
+    return FALSO;
+}
+
+vantbool mt_puntos2D_iguales_con_tolerancia(double x1, double y1, double x2, double y2, double prec) {
+    if (SON_IGUALES_PREC(x1, x2, prec) == CIERTO && SON_IGUALES_PREC(y1, y2, prec) == CIERTO)
+        return CIERTO;
+    return FALSO;
+}
+
+namespace {
+
+// -1, 0 or +1; a difference of exactly tol is not a tie.
+vv_int i_compara_doubles(double a, double b, double tol) {
+    double d = a - b;
+
+    if (!(d > 0.))
+        d = -d;
+    if (d < tol)
+        return 0;
+    if (a < b)
+        return -1;
+    return 1;
+}
+
+}  // namespace
+
+vv_int vovavavi_compara_doubles(double a, double b, double tol) {
+    return i_compara_doubles(a, b, tol);
+}
+
+vv_int vovavavi_compara_puntos2D_de_menor_a_mayor(double x1, double y1, double x2, double y2, double tol) {
+    vv_int comparacion = i_compara_doubles(x1, x2, tol);
+
+    if (comparacion != 0)
+        return comparacion;
+    return i_compara_doubles(y1, y2, tol);
+}
