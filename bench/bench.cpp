@@ -24,6 +24,9 @@
 namespace vvbench {
 namespace {
 
+int g_rondas = 7;
+double g_tiempo_minimo = 0.05;
+
 // ---- the rows of the table ---------------------------------------------------
 
 struct Fila {
@@ -49,7 +52,7 @@ bool mismos_bits(const T &a, const T &b) {
 // Registers one benchmark that calls f on each input in turn.
 template <class T, class F>
 void registra(const std::string &nombre, const std::vector<T> *v, F f) {
-    benchmark::RegisterBenchmark(nombre.c_str(),
+    agrega(nombre.c_str(),
                                  [v, f](benchmark::State &st) {
                                      std::size_t i = 0;
                                      const std::size_t n = v->size();
@@ -57,10 +60,7 @@ void registra(const std::string &nombre, const std::vector<T> *v, F f) {
                                          f((*v)[i]);
                                          if (++i == n) i = 0;
                                      }
-                                 })
-        ->Unit(benchmark::kNanosecond)
-        ->Repetitions(repeticiones())
-        ->MinTime(tiempo_minimo());
+                                 });
 }
 
 // The three forms (library, check-free, floor) of one primitive over a set.
@@ -393,8 +393,7 @@ void imprime(const std::map<std::string, double> &t) {
         return true;
     };
     const char *pares[] = {"GEOS", "Boost.Geometry", "CGAL", "GSL"};
-    std::printf("\nns per call (fastest of %d repetitions); x = vovavavi time / other time\n\n",
-                repeticiones());
+    std::printf("\nns per call (fastest of %d rounds); x = vovavavi time / other time\n\n", g_rondas);
     std::printf(
         "| primitive | inputs | vovavavi ns | check-free ns | call floor ns | x check-free | x floor "
         "| GEOS ns (x) | Boost.Geometry ns (x) | CGAL ns (x) | GSL ns (x) | same results | reports |\n");
@@ -418,23 +417,36 @@ void imprime(const std::map<std::string, double> &t) {
     }
 }
 
-int g_repeticiones = 5;
-double g_tiempo_minimo = 0.1;
+
+std::vector<std::pair<std::string, std::function<void(benchmark::State &)>>> &pendientes() {
+    static std::vector<std::pair<std::string, std::function<void(benchmark::State &)>>> v;
+    return v;
+}
+
+// Registers every benchmark once per round, in turn.
+void registra_rondas() {
+    for (int r = 0; r < g_rondas; ++r)
+        for (const auto &[nombre, f] : pendientes())
+            benchmark::RegisterBenchmark(nombre.c_str(), f)
+                ->Unit(benchmark::kNanosecond)
+                ->MinTime(g_tiempo_minimo);
+}
 
 }  // namespace
 
-int repeticiones() { return g_repeticiones; }
-double tiempo_minimo() { return g_tiempo_minimo; }
+void agrega(const std::string &nombre, std::function<void(benchmark::State &)> f) {
+    pendientes().emplace_back(nombre, std::move(f));
+}
 
 }  // namespace vvbench
 
 int main(int argc, char **argv) {
-    // Own options: --repetitions=N, --min-time=SECONDS; the rest goes to the
-    // benchmark library (--benchmark_filter=REGEX, ...).
+    // Own options: --rounds=N, --min-time=SECONDS (per benchmark and round);
+    // the rest goes to the benchmark library (--benchmark_filter=REGEX, ...).
     std::vector<char *> resto;
     for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--repetitions=", 14) == 0)
-            vvbench::g_repeticiones = std::atoi(argv[i] + 14);
+        if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+            vvbench::g_rondas = std::atoi(argv[i] + 9);
         else if (std::strncmp(argv[i], "--min-time=", 11) == 0)
             vvbench::g_tiempo_minimo = std::atof(argv[i] + 11);
         else
@@ -449,6 +461,7 @@ int main(int argc, char **argv) {
     vvbench::registra_boost();
     vvbench::registra_cgal();
     vvbench::registra_gsl();
+    vvbench::registra_rondas();
 
     vvbench::Recolector r;
     benchmark::RunSpecifiedBenchmarks(&r);

@@ -2,6 +2,9 @@
 // limit and every peer.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,8 +80,9 @@ void registra_boost();
 void registra_cgal();
 void registra_gsl();
 
-// How many times each benchmark is repeated; the fastest repetition counts.
-int repeticiones();
-double tiempo_minimo();
+// Adds a benchmark.  Every benchmark runs once per round, all of them in
+// turn, so that each one's samples are spread over the whole run; the
+// fastest round counts.
+void agrega(const std::string &nombre, std::function<void(benchmark::State &)> f);
 
 }  // namespace vvbench

@@ -25,7 +25,7 @@ void registra_boost() {
         for (const Par &p : c.pares)
             v.emplace_back(Segmento(Punto(p.ax1, p.ay1), Punto(p.ax2, p.ay2)),
                            Segmento(Punto(p.bx1, p.by1), Punto(p.bx2, p.by2)));
-        benchmark::RegisterBenchmark(("Boost.Geometry/mt_inter_segmentos/" + c.nombre).c_str(),
+        agrega(("Boost.Geometry/mt_inter_segmentos/" + c.nombre).c_str(),
                                      [v](benchmark::State &st) {
                                          std::vector<Punto> salida;
                                          salida.reserve(4);
@@ -37,12 +37,9 @@ void registra_boost() {
                                              benchmark::ClobberMemory();
                                              if (++i == v.size()) i = 0;
                                          }
-                                     })
-            ->Unit(benchmark::kNanosecond)
-            ->Repetitions(repeticiones())
-            ->MinTime(tiempo_minimo());
+                                     });
         if (c.nombre == "mixed")
-            benchmark::RegisterBenchmark(
+            agrega(
                 ("Boost.Geometry/mt_existe_interseccion_entre_segmentos/" + c.nombre).c_str(),
                 [v](benchmark::State &st) {
                     std::size_t i = 0;
@@ -50,10 +47,7 @@ void registra_boost() {
                         benchmark::DoNotOptimize(bg::intersects(v[i].first, v[i].second));
                         if (++i == v.size()) i = 0;
                     }
-                })
-                ->Unit(benchmark::kNanosecond)
-                ->Repetitions(repeticiones())
-                ->MinTime(tiempo_minimo());
+                });
     }
 }
 

@@ -22,7 +22,7 @@ void registra_cgal() {
         for (const Par &p : c.pares)
             v.emplace_back(K::Segment_2(K::Point_2(p.ax1, p.ay1), K::Point_2(p.ax2, p.ay2)),
                            K::Segment_2(K::Point_2(p.bx1, p.by1), K::Point_2(p.bx2, p.by2)));
-        benchmark::RegisterBenchmark(("CGAL/mt_inter_segmentos/" + c.nombre).c_str(),
+        agrega(("CGAL/mt_inter_segmentos/" + c.nombre).c_str(),
                                      [v](benchmark::State &st) {
                                          std::size_t i = 0;
                                          for (auto _ : st) {
@@ -30,12 +30,9 @@ void registra_cgal() {
                                              benchmark::DoNotOptimize(r);
                                              if (++i == v.size()) i = 0;
                                          }
-                                     })
-            ->Unit(benchmark::kNanosecond)
-            ->Repetitions(repeticiones())
-            ->MinTime(tiempo_minimo());
+                                     });
         if (c.nombre == "mixed")
-            benchmark::RegisterBenchmark(
+            agrega(
                 ("CGAL/mt_existe_interseccion_entre_segmentos/" + c.nombre).c_str(),
                 [v](benchmark::State &st) {
                     std::size_t i = 0;
@@ -43,10 +40,7 @@ void registra_cgal() {
                         benchmark::DoNotOptimize(CGAL::do_intersect(v[i].first, v[i].second));
                         if (++i == v.size()) i = 0;
                     }
-                })
-                ->Unit(benchmark::kNanosecond)
-                ->Repetitions(repeticiones())
-                ->MinTime(tiempo_minimo());
+                });
     }
 }
 

@@ -22,7 +22,7 @@ using geos::geom::Coordinate;
 
 template <class T, class F>
 void registra(const std::string &nombre, std::vector<T> v, F f) {
-    benchmark::RegisterBenchmark(nombre.c_str(),
+    agrega(nombre.c_str(),
                                  [v = std::move(v), f](benchmark::State &st) {
                                      std::size_t i = 0;
                                      const std::size_t n = v.size();
@@ -30,10 +30,7 @@ void registra(const std::string &nombre, std::vector<T> v, F f) {
                                          f(v[i]);
                                          if (++i == n) i = 0;
                                      }
-                                 })
-        ->Unit(benchmark::kNanosecond)
-        ->Repetitions(repeticiones())
-        ->MinTime(tiempo_minimo());
+                                 });
 }
 
 }  // namespace

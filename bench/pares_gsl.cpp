@@ -14,7 +14,7 @@ namespace vvbench {
 void registra_gsl() {
     const Entradas &e = entradas();
     const auto *cuad = &e.cuadraticas;
-    benchmark::RegisterBenchmark("GSL/mt_raices_ecuacion_segundo_grado",
+    agrega("GSL/mt_raices_ecuacion_segundo_grado",
                                  [cuad](benchmark::State &st) {
                                      std::size_t i = 0;
                                      for (auto _ : st) {
@@ -26,15 +26,12 @@ void registra_gsl() {
                                          benchmark::DoNotOptimize(x1);
                                          if (++i == cuad->size()) i = 0;
                                      }
-                                 })
-        ->Unit(benchmark::kNanosecond)
-        ->Repetitions(repeticiones())
-        ->MinTime(tiempo_minimo());
+                                 });
     const std::vector<Cubica> *cubicas[] = {&e.cubicas_tres, &e.cubicas_una};
     const char *nombres[] = {"three", "one"};
     for (int k = 0; k < 2; ++k) {
         const auto *v = cubicas[k];
-        benchmark::RegisterBenchmark(
+        agrega(
             (std::string("GSL/mt_primera_raiz_positiva_ecuacion_tercer_grado/") + nombres[k]).c_str(),
             [v](benchmark::State &st) {
                 std::size_t i = 0;
@@ -45,10 +42,7 @@ void registra_gsl() {
                     benchmark::DoNotOptimize(x0);
                     if (++i == v->size()) i = 0;
                 }
-            })
-            ->Unit(benchmark::kNanosecond)
-            ->Repetitions(repeticiones())
-            ->MinTime(tiempo_minimo());
+            });
     }
 }
 

@@ -2,7 +2,7 @@
 # Builds and runs the benchmark: the library's hot primitives, their limit
 # (call floor, check-free form) and the peers, on the same inputs; prints the
 # machine and one table.  Extra arguments go to the benchmark
-# (--repetitions=N, --min-time=SECONDS, --benchmark_filter=REGEX).
+# (--rounds=N, --min-time=SECONDS, --benchmark_filter=REGEX).
 # The peers come from the distribution: scripts/install-bench-deps.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."

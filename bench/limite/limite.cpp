@@ -565,7 +565,8 @@ void lim_libre_mt_inter_arcos(double xc1, double yc1, double r1, double xc2, dou
     const double sp = (l + r1 + r2) / 2.;
     const double area = std::sqrt((((sp - l) * sp) * (sp - r1)) * (sp - r2));
     const double h = 2. * area / l;
-    const double a = std::cos(std::asin(h / r1)) * r1;
+    double a = std::cos(std::asin(h / r1)) * r1;
+    if (r2 * r2 > l * l + r1 * r1) a = -a;
     *xcorte1 = (ux * a + xc1) - uy * h;
     *ycorte1 = (uy * a + yc1) + ux * h;
     *xcorte2 = (ux * a + xc1) + uy * h;
