@@ -10,23 +10,23 @@ extern "C" {
 
 double CUAD(double x) {
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
-    const double cuad = x * x;
-    VV_CHECK(std::isnan(cuad) == 0, "_isnan(cuad) == 0");
+    const double cuad = x * x;  // a NaN exactly when x is one: the check below can only fail then
+    if (std::isnan(x)) VV_CHECK(std::isnan(cuad) == 0, "_isnan(cuad) == 0");
     return cuad;
 }
 
 double CUBO(double x) {
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
-    const double cubo = (x * x) * x;
-    VV_CHECK(std::isnan(cubo) == 0, "_isnan(cubo) == 0");
+    const double cubo = (x * x) * x;  // a NaN exactly when x is one: the check below can only fail then
+    if (std::isnan(x)) VV_CHECK(std::isnan(cubo) == 0, "_isnan(cubo) == 0");
     return cubo;
 }
 
 double RAIZ(double x) {
-    VV_CHECK(x >= 0., "x >= 0.");
-    VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
-    const double raiz = std::sqrt(x);
-    VV_CHECK(std::isnan(raiz) == 0, "_isnan(raiz) == 0");
+    VV_CHECK(x >= 0., "x >= 0.");  // when it holds, x is a number and so is its root:
+    if (!(x >= 0.)) VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");  // the two checks below
+    const double raiz = std::sqrt(x);                                 // can only fail when
+    if (!(x >= 0.)) VV_CHECK(std::isnan(raiz) == 0, "_isnan(raiz) == 0");  // it does not
     return raiz;
 }
 
@@ -49,8 +49,8 @@ double LOG10(double x) {
 double defmath_raiz_cubica(double x) {
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     constexpr double kTercio = 1.0 / 3.0;
-    const double raiz_cubica = x > 0 ? std::pow(x, kTercio) : -std::pow(-x, kTercio);
-    VV_CHECK(std::isnan(raiz_cubica) == 0, "_isnan(raiz_cubica) == 0");
+    const double raiz_cubica = x > 0 ? std::pow(x, kTercio) : -std::pow(-x, kTercio);  // NaN only for a NaN x
+    if (std::isnan(x)) VV_CHECK(std::isnan(raiz_cubica) == 0, "_isnan(raiz_cubica) == 0");
     return raiz_cubica;
 }
 
