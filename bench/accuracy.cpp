@@ -251,6 +251,26 @@ Par lejanos(Azar &az) {
     return p;
 }
 
+// The second segment's ends at tiny distances from the first one's line, on
+// one side or both, anywhere along it, at offsets up to 1e8 from the origin
+// and spreads up to 1e7: around every tolerance of the engine.
+Par junto_a_la_recta(Azar &az) {
+    const double o = az.menor_que(2) ? 0. : az.signo() * az.log_entre(1e3, 1e8);
+    const double lado = az.log_entre(1e-6, 1e7);
+    const double x1 = o + az.entre(-lado, lado), y1 = o + az.entre(-lado, lado);
+    const Dir d = direccion(az);
+    const double l = az.entre(0.01, 1.) * lado;
+    const double x2 = x1 + l * d.c, y2 = y1 + l * d.s;
+    auto punto = [&]() {
+        const double t = az.entre(-1., 2.) * l;
+        const double n = az.signo() * az.log_entre(1e-12, 1e-2) * (az.menor_que(3) ? 1. : lado);
+        return std::pair<double, double>{x1 + t * d.c - n * d.s, y1 + t * d.s + n * d.c};
+    };
+    const auto [bx1, by1] = punto();
+    const auto [bx2, by2] = punto();
+    return {x1, y1, x2, y2, bx1, by1, bx2, by2};
+}
+
 bool degenerado(const Par &p) {
     return (p.ax1 == p.ax2 && p.ay1 == p.ay2) || (p.bx1 == p.bx2 && p.by1 == p.by2);
 }
@@ -289,6 +309,62 @@ ResultadoSeg mide_segmentos(const Familia &f) {
         }
     }
     return r;
+}
+
+// Digest of everything the engine's exports give for the family's pairs, and
+// of the reports they make, to compare two builds of the library.
+// The first digest leaves the reports' lines out, the second has them.
+std::pair<uint64_t, uint64_t> huella_segmentos(const Familia &f) {
+    uint64_t h = 0xcbf29ce484222325ull, hl = h;
+    bool con_lineas = false;
+    auto mezcla = [&](const void *p, std::size_t n) {
+        const auto *b = static_cast<const unsigned char *>(p);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!con_lineas) h = (h ^ b[i]) * 0x100000001b3ull;
+            hl = (hl ^ b[i]) * 0x100000001b3ull;
+        }
+    };
+    auto registros = [&](const mt_segmento &s1, const mt_segmento &s2) {
+        mezcla(&s1.numcortes, sizeof s1.numcortes);
+        mezcla(&s2.numcortes, sizeof s2.numcortes);
+        for (int i = 0; i < s1.numcortes && i < 2; ++i) mezcla(&s1.cortes[i], sizeof s1.cortes[i]);
+        for (int i = 0; i < s2.numcortes && i < 2; ++i) mezcla(&s2.cortes[i], sizeof s2.cortes[i]);
+    };
+    auto reportes = [&]() {
+        const int n = vantassert_num_reportes();
+        for (int i = 0; i < n; ++i) {
+            char t[512], m[128];
+            int linea = 0, formateado = 0;
+            vantassert_reporte(i, t, sizeof t, m, sizeof m, &linea, &formateado);
+            mezcla(t, std::strlen(t) + 1);
+            mezcla(m, std::strlen(m) + 1);
+            con_lineas = true;
+            mezcla(&linea, sizeof linea);
+            con_lineas = false;
+        }
+        mezcla(&n, sizeof n);
+        vantassert_borra_reportes();
+    };
+    Azar az(f.semilla);
+    vantassert_borra_reportes();
+    for (std::size_t k = 0; k < f.n; ++k) {
+        const Par p = f.genera(az);
+        mt_segmento s1 = registro(p.ax1, p.ay1, p.ax2, p.ay2), s2 = registro(p.bx1, p.by1, p.bx2, p.by2);
+        mt_calcula_inter_segmentos(&s1, &s2);
+        registros(s1, s2);
+        mt_inter_segmentos(&s1, &s2);
+        registros(s1, s2);
+        mt_inter_segmentos_con_extremos(&s1, &s2);
+        registros(s1, s2);
+        double x = 0., y = 0.;
+        const vantbool hay = mt_existe_interseccion_entre_segmentos(p.ax1, p.ay1, p.ax2, p.ay2, p.bx1,
+                                                                    p.by1, p.bx2, p.by2, &x, &y);
+        mezcla(&hay, sizeof hay);
+        mezcla(&x, sizeof x);
+        mezcla(&y, sizeof y);
+        reportes();
+    }
+    return {h, hl};
 }
 
 // ---- cubics --------------------------------------------------------------------------
@@ -530,9 +606,14 @@ std::string miles(std::size_t n) {
 
 int main(int argc, char **argv) {
     // --scale=F runs F times the stated number of inputs (for a quick look).
+    // --digest prints, per family, a digest of the engine's outputs and reports
+    // instead of the tables (two builds of the library agree when it is equal).
     double escala = 1.;
-    for (int i = 1; i < argc; ++i)
+    bool digest = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--scale=", 8) == 0) escala = std::atof(argv[i] + 8);
+        if (std::strcmp(argv[i], "--digest") == 0) digest = true;
+    }
     vantassert_silencio(1);
     auto cuantos = [escala](std::size_t n) {
         return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n) * escala));
@@ -551,6 +632,16 @@ int main(int argc, char **argv) {
         {"huge, coordinates in [-1e9, 1e9]", 106, cuantos(125000), enormes},
         {"short segments 1e7 to 1e8 from the origin", 107, cuantos(100000), lejanos},
     };
+    if (digest) {
+        const Familia margen = {"ends near the other's line", 111, cuantos(1000000), junto_a_la_recta};
+        for (const Familia *f = familias; f <= familias + sizeof familias / sizeof familias[0]; ++f) {
+            const Familia &g = f < familias + sizeof familias / sizeof familias[0] ? *f : margen;
+            const auto [h, hl] = huella_segmentos(g);
+            std::printf("%-55s %016llx %016llx\n", g.nombre, static_cast<unsigned long long>(h),
+                        static_cast<unsigned long long>(hl));
+        }
+        return 0;
+    }
     std::printf("Segment pairs: mt_calcula_inter_segmentos against exact rational arithmetic\n\n");
     std::printf("| family | pairs | classification agrees | largest cut error | cut error, 99.9th percentile | pairs with a report |\n");
     std::printf("|---|---:|---:|---:|---:|---:|\n");
