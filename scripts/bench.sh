@@ -12,4 +12,10 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_BENCH=ON \
 cmake --build build-bench -j"$(nproc)" --target vv_bench >/dev/null
 echo "machine: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name:[[:space:]]*//p' | head -n1)"
 echo "compiler: $(${CXX:-c++} --version | head -n1)"
+# Runs on one CPU (the last one, or VV_BENCH_CPU; VV_BENCH_CPU=none: any).
+cpu=${VV_BENCH_CPU:-$(( $(nproc) - 1 ))}
+if [[ $cpu != none ]] && command -v taskset >/dev/null; then
+  echo "pinned to CPU $cpu"
+  exec taskset -c "$cpu" build-bench/bin/vv_bench "$@"
+fi
 exec build-bench/bin/vv_bench "$@"
