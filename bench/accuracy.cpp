@@ -592,6 +592,22 @@ std::string porcentaje(std::size_t a, std::size_t n) {
     return b;
 }
 
+std::string miles(std::size_t n);
+
+// The two commonest disagreements, "exact -> library: count".
+std::string desacuerdos(const std::array<std::array<std::size_t, 4>, 4> &m) {
+    std::vector<std::pair<std::size_t, std::string>> v;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (i != j && m[i][j] > 0)
+                v.push_back({m[i][j], std::string(kNombreClase[i]) + " -> " + kNombreClase[j]});
+    std::sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::string out;
+    for (std::size_t k = 0; k < v.size() && k < 2; ++k)
+        out += (k ? "; " : "") + v[k].second + ": " + miles(v[k].first);
+    return out.empty() ? "-" : out;
+}
+
 std::string miles(std::size_t n) {
     const std::string d = std::to_string(n);
     std::string s;
@@ -643,15 +659,15 @@ int main(int argc, char **argv) {
         return 0;
     }
     std::printf("Segment pairs: mt_calcula_inter_segmentos against exact rational arithmetic\n\n");
-    std::printf("| family | pairs | classification agrees | largest cut error | cut error, 99.9th percentile | pairs with a report |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|\n");
+    std::printf("| family | pairs | classification agrees | commonest disagreements (exact -> library) | largest cut error | cut error, 99.9th percentile | pairs with a report |\n");
+    std::printf("|---|---:|---:|---|---:|---:|---:|\n");
     ResultadoSeg total;
     for (const Familia &f : familias) {
         ResultadoSeg r = mide_segmentos(f);
         const double mx = r.errores.empty() ? 0. : *std::max_element(r.errores.begin(), r.errores.end());
-        std::printf("| %s | %s | %s | %.3g | %.3g | %s |\n", f.nombre, miles(r.n).c_str(),
-                    porcentaje(r.acuerdo, r.n).c_str(), mx, percentil(r.errores, 0.999),
-                    miles(r.reportes).c_str());
+        std::printf("| %s | %s | %s | %s | %.3g | %.3g | %s |\n", f.nombre, miles(r.n).c_str(),
+                    porcentaje(r.acuerdo, r.n).c_str(), desacuerdos(r.matriz).c_str(), mx,
+                    percentil(r.errores, 0.999), miles(r.reportes).c_str());
         total.n += r.n;
         total.acuerdo += r.acuerdo;
         total.reportes += r.reportes;
@@ -661,9 +677,9 @@ int main(int argc, char **argv) {
     }
     {
         const double mx = total.errores.empty() ? 0. : *std::max_element(total.errores.begin(), total.errores.end());
-        std::printf("| **all** | %s | %s | %.3g | %.3g | %s |\n", miles(total.n).c_str(),
-                    porcentaje(total.acuerdo, total.n).c_str(), mx, percentil(total.errores, 0.999),
-                    miles(total.reportes).c_str());
+        std::printf("| **all** | %s | %s | %s | %.3g | %.3g | %s |\n", miles(total.n).c_str(),
+                    porcentaje(total.acuerdo, total.n).c_str(), desacuerdos(total.matriz).c_str(), mx,
+                    percentil(total.errores, 0.999), miles(total.reportes).c_str());
     }
     std::printf("\nAll pairs, exact classification (rows) against the library's (columns):\n\n");
     std::printf("| exact \\ library | crossing | touching | overlapping | none |\n|---|---:|---:|---:|---:|\n");
