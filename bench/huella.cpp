@@ -34,6 +34,7 @@ struct Hash {
 };
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+bool g_nan_tal_cual = false;  // --raw-nan: a NaN's sign and payload count too
 const double kEspeciales[] = {0.,      -0.,     1.,        -1.,      2.,      0.5,     5e-5,
                               -5e-5,   1e-7,    1e-12,     1e-300,   4e-320,  1e9,     -1e9,
                               1e200,   1.7976931348623157e308,       -1.7976931348623157e308,
@@ -78,7 +79,7 @@ public:
     template <class T>
     void valor(T v) {
         if constexpr (std::is_floating_point_v<T>) {
-            if (v != v) v = std::numeric_limits<T>::quiet_NaN();
+            if (v != v && !g_nan_tal_cual) v = std::numeric_limits<T>::quiet_NaN();
         }
         sin_.bytes(&v, sizeof v);
         con_.bytes(&v, sizeof v);
@@ -128,7 +129,7 @@ public:
 
 private:
     static void canoniza(double &x) {
-        if (x != x) x = std::numeric_limits<double>::quiet_NaN();
+        if (x != x && !g_nan_tal_cual) x = std::numeric_limits<double>::quiet_NaN();
     }
     double dbl_() {
         const uint64_t k = az_.menor_que(10);
@@ -208,6 +209,7 @@ int main(int argc, char **argv) {
         if (std::strncmp(argv[i], "--cases=", 8) == 0) casos = std::atoi(argv[i] + 8);
         if (std::strncmp(argv[i], "--detail=", 9) == 0) detalle = argv[i] + 9;
         if (std::strncmp(argv[i], "--trace=", 8) == 0) traza = std::atoi(argv[i] + 8);
+        if (std::strcmp(argv[i], "--raw-nan") == 0) g_nan_tal_cual = true;
     }
     vantassert_silencio(1);
     vantassert_borra_reportes();
