@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything and runs the demo host.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$(nproc)"
+./build/bin/demo_host

@@ -1,0 +1,235 @@
+// Local axes in space: frames from a direction, from two or three points,
+// perpendiculars of a direction, the arbitrary-axis frame and the turn of two
+// vectors in their plane.
+//
+// The frames are computed into locals and written out at the end, so that a
+// null output pointer (reported) is simply skipped.
+#define VV_LABEL VV_LABEL_VOVAVAVI
+#include "report/check.h"
+#include "vovavavi.h"
+
+#include <cmath>
+
+namespace {
+
+void i_escribe(double *p, double v) {
+    if (p != nullptr) {
+        *p = v;
+    }
+}
+
+void i_escribe_3D(double *px, double *py, double *pz, double x, double y, double z) {
+    i_escribe(px, x);
+    i_escribe(py, y);
+    i_escribe(pz, z);
+}
+
+// The nine null checks of the functions that write three axes.
+void i_comprueba_nueve_punteros(const double *x1, const double *y1, const double *z1,
+                                const double *x2, const double *y2, const double *z2,
+                                const double *x3, const double *y3, const double *z3) {
+    VV_CHECK((x1) != NULL, "(x1) != NULL");
+    VV_CHECK((y1) != NULL, "(y1) != NULL");
+    VV_CHECK((z1) != NULL, "(z1) != NULL");
+    VV_CHECK((x2) != NULL, "(x2) != NULL");
+    VV_CHECK((y2) != NULL, "(y2) != NULL");
+    VV_CHECK((z2) != NULL, "(z2) != NULL");
+    VV_CHECK((x3) != NULL, "(x3) != NULL");
+    VV_CHECK((y3) != NULL, "(y3) != NULL");
+    VV_CHECK((z3) != NULL, "(z3) != NULL");
+}
+
+}  // namespace
+
+extern "C" void mt_gira_v1_sobre_v2(double seno, double coseno, double *x1, double *y1, double *z1,
+                                    double *x2, double *y2, double *z2) {
+    VV_CHECK((x1) != NULL, "(x1) != NULL");
+    VV_CHECK((y1) != NULL, "(y1) != NULL");
+    VV_CHECK((z1) != NULL, "(z1) != NULL");
+    VV_CHECK((x2) != NULL, "(x2) != NULL");
+    VV_CHECK((y2) != NULL, "(y2) != NULL");
+    VV_CHECK((z2) != NULL, "(z2) != NULL");
+
+    const double daux = seno * seno + coseno * coseno;
+    VV_CHECK(SON_IGUALES(daux, 1.) != FALSO, "SON_IGUALES(daux, 1.)");
+
+    // Quarter turns come out exact.
+    if (ES_CERO(seno) != FALSO) {
+        seno = 0.;
+        coseno = coseno < 0. ? -1. : 1.;
+    } else if (ES_CERO(coseno) != FALSO) {
+        coseno = 0.;
+        seno = seno < 0. ? -1. : 1.;
+    }
+
+    // Both vectors are in-out: without one of them there is nothing to turn.
+    if (x1 == nullptr || y1 == nullptr || z1 == nullptr || x2 == nullptr || y2 == nullptr ||
+        z2 == nullptr) {
+        return;
+    }
+
+    const double ax = *x1, ay = *y1, az = *z1;
+    const double bx = *x2, by = *y2, bz = *z2;
+    *x1 = coseno * ax + seno * bx;
+    *y1 = coseno * ay + seno * by;
+    *z1 = coseno * az + seno * bz;
+    *x2 = coseno * bx - seno * ax;
+    *y2 = coseno * by - seno * ay;
+    *z2 = coseno * bz - seno * az;
+}
+
+extern "C" void mt_calcular_ejes_segun_vector_x_local(double ux, double uy, double uz, double *x1,
+                                                      double *y1, double *z1, double *x2,
+                                                      double *y2, double *z2, double *x3,
+                                                      double *y3, double *z3,
+                                                      vantbool interruptor) {
+    i_comprueba_nueve_punteros(x1, y1, z1, x2, y2, z2, x3, y3, z3);
+
+    double modulo = mt_modulo_vector_3D(ux, uy, uz);
+    VV_CHECK(SON_IGUALES(modulo, 1.) != FALSO, "SON_IGUALES(modulo, 1.)");
+
+    double Xx, Xy, Xz, Yx, Yy, Yz, Zx, Zy, Zz;
+
+    // Local y: the world z axis crossed with u, horizontal.
+    mt_producto_vectorial(0., 0., 1., ux, uy, uz, &Yx, &Yy, &Yz);
+    if (ES_CERO(Yx) != FALSO && ES_CERO(Yy) != FALSO && ES_CERO(Yz) != FALSO) {
+        Yx = 1.;
+        Yy = 0.;
+        Yz = 0.;
+    } else {
+        mt_pasar_a_unitario_3D(&Yx, &Yy, &Yz);
+    }
+
+    if (interruptor == 0) {
+        Xx = ux;
+        Xy = uy;
+        Xz = uz;
+        mt_producto_vectorial(Xx, Xy, Xz, Yx, Yy, Yz, &Zx, &Zy, &Zz);
+        modulo = mt_modulo_vector_3D(Zx, Zy, Zz);
+    } else {
+        Zx = 0.;
+        Zy = 0.;
+        Zz = 1.;
+        mt_producto_vectorial(Yx, Yy, Yz, Zx, Zy, Zz, &Xx, &Xy, &Xz);
+        modulo = mt_modulo_vector_3D(Xx, Xy, Xz);
+    }
+    VV_CHECK(SON_IGUALES(modulo, 1.) != FALSO, "SON_IGUALES(modulo, 1.)");
+
+    i_escribe_3D(x1, y1, z1, Xx, Xy, Xz);
+    i_escribe_3D(x2, y2, z2, Yx, Yy, Yz);
+    i_escribe_3D(x3, y3, z3, Zx, Zy, Zz);
+}
+
+extern "C" void mt_calcular_ejes_3D_dados_2_puntos(double x1, double y1, double z1, double x2,
+                                                   double y2, double z2, double giro,
+                                                   double *ejex_x, double *ejex_y, double *ejex_z,
+                                                   double *ejey_x, double *ejey_y, double *ejey_z,
+                                                   double *ejez_x, double *ejez_y,
+                                                   double *ejez_z) {
+    const double modulo = mt_distancia_3D(x1, y1, z1, x2, y2, z2);
+    VV_CHECK(ES_MAYOR_CERO(modulo) != FALSO, "ES_MAYOR_CERO(modulo)");
+
+    const double ux = (x2 - x1) / modulo;
+    const double uy = (y2 - y1) / modulo;
+    const double uz = (z2 - z1) / modulo;
+
+    mt_calcular_ejes_segun_vector_x_local(ux, uy, uz, ejex_x, ejex_y, ejex_z, ejey_x, ejey_y,
+                                          ejey_z, ejez_x, ejez_y, ejez_z, 0);
+    mt_gira_v1_sobre_v2(std::sin(giro), std::cos(giro), ejey_x, ejey_y, ejey_z, ejez_x, ejez_y,
+                        ejez_z);
+}
+
+extern "C" void mt_calcular_ejes_3D_dados_3_puntos(double xo, double yo, double zo, double xx,
+                                                   double yx, double zx, double xy, double yy,
+                                                   double zy, double *x1, double *y1, double *z1,
+                                                   double *x2, double *y2, double *z2, double *x3,
+                                                   double *y3, double *z3) {
+    i_comprueba_nueve_punteros(x1, y1, z1, x2, y2, z2, x3, y3, z3);
+
+    double Xx = xx - xo, Xy = yx - yo, Xz = zx - zo;
+    mt_pasar_a_unitario_3D(&Xx, &Xy, &Xz);
+
+    double wx = xy - xo, wy = yy - yo, wz = zy - zo;
+    mt_pasar_a_unitario_3D(&wx, &wy, &wz);
+
+    double Zx, Zy, Zz;
+    mt_producto_vectorial(Xx, Xy, Xz, wx, wy, wz, &Zx, &Zy, &Zz);
+    mt_pasar_a_unitario_3D(&Zx, &Zy, &Zz);
+
+    double Yx, Yy, Yz;
+    mt_producto_vectorial(Zx, Zy, Zz, Xx, Xy, Xz, &Yx, &Yy, &Yz);
+    mt_pasar_a_unitario_3D(&Yx, &Yy, &Yz);
+
+    i_escribe_3D(x1, y1, z1, Xx, Xy, Xz);
+    i_escribe_3D(x2, y2, z2, Yx, Yy, Yz);
+    i_escribe_3D(x3, y3, z3, Zx, Zy, Zz);
+}
+
+extern "C" void mt_obtener_vectores_perpendiculares(double x1, double y1, double z1, double *x2,
+                                                    double *y2, double *z2, double *x3,
+                                                    double *y3, double *z3) {
+    VV_CHECK((x2 != NULL) && (y2 != NULL) && (z2 != NULL),
+             "(x2!=NULL) && (y2!=NULL) && (z2!=NULL)");
+    VV_CHECK((x3 != NULL) && (y3 != NULL) && (z3 != NULL),
+             "(x3!=NULL) && (y3!=NULL) && (z3!=NULL)");
+
+    // An auxiliary vector perpendicular to v, pointing upwards.
+    double wx, wy, wz;
+    if (ES_CERO(x1) != FALSO && ES_CERO(y1) != FALSO) {
+        wx = -1.;
+        wy = 0.;
+        wz = 0.;
+    } else if (ES_CERO(z1) != FALSO) {
+        wx = 0.;
+        wy = 0.;
+        wz = 1.;
+    } else if (z1 >= 0.) {
+        wx = -x1;
+        wy = -y1;
+        wz = (x1 * x1 + y1 * y1) / z1;
+    } else {
+        wx = x1;
+        wy = y1;
+        wz = -(x1 * x1 + y1 * y1) / z1;
+    }
+
+    double Ax, Ay, Az;
+    mt_producto_vectorial(wx, wy, wz, x1, y1, z1, &Ax, &Ay, &Az);
+    mt_pasar_a_unitario_3D(&Ax, &Ay, &Az);
+    mt_pasar_a_unitario_3D(&wx, &wy, &wz);
+
+    i_escribe_3D(x2, y2, z2, Ax, Ay, Az);
+    i_escribe_3D(x3, y3, z3, wx, wy, wz);
+}
+
+extern "C" void vovavavi_calcula_matriz_transformacion_autocad(double Nx, double Ny, double Nz,
+                                                               double *Ux, double *Uy, double *Uz,
+                                                               double *Vx, double *Vy,
+                                                               double *Vz) {
+    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
+    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
+    VV_CHECK((Uz) != NULL, "(Uz) != NULL");
+    VV_CHECK((Vx) != NULL, "(Vx) != NULL");
+    VV_CHECK((Vy) != NULL, "(Vy) != NULL");
+    VV_CHECK((Vz) != NULL, "(Vz) != NULL");
+
+    // Near the world z axis (within 1/64 in x and y) the auxiliary axis is
+    // the world y axis, otherwise the world z axis.
+    constexpr double umbral = 0.015625;
+    double ax = 0., ay = 0., az = 1.;
+    if (std::fabs(Nx) < umbral && std::fabs(Ny) < umbral) {
+        ay = 1.;
+        az = 0.;
+    }
+
+    double ux, uy, uz;
+    mt_producto_vectorial(ax, ay, az, Nx, Ny, Nz, &ux, &uy, &uz);
+    mt_pasar_a_unitario_3D(&ux, &uy, &uz);
+
+    double vx, vy, vz;
+    mt_producto_vectorial(Nx, Ny, Nz, ux, uy, uz, &vx, &vy, &vz);
+    mt_pasar_a_unitario_3D(&vx, &vy, &vz);
+
+    i_escribe_3D(Ux, Uy, Uz, ux, uy, uz);
+    i_escribe_3D(Vx, Vy, Vz, vx, vy, vz);
+}

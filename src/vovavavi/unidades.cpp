@@ -1,0 +1,100 @@
+// Metres to whole centimetres, and the optional rounding to about twelve
+// significant digits switched on by the environment variable REDONDEAR.
+#define VV_LABEL VV_LABEL_VOVAVAVI
+#include "report/check.h"
+#include "vovavavi.h"
+
+#include <atomic>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// Process-wide switches of the significant-digit rounding.  The environment
+// is read on the first call only.  Concurrent first calls read the same
+// environment and store the same values; the release store of the first-call
+// switch publishes the rounding switch to readers that see it cleared.
+std::atomic<int16_t> s_primera_llamada{1};
+std::atomic<int16_t> s_redondear{0};
+
+// Low 16 bits of the integer part of d (two's complement for negatives).
+// NaN and infinities have no integer part and give 0.
+uint16_t i_bits_bajos_16(double d) {
+    if (!std::isfinite(d)) {
+        return 0;
+    }
+    // fmod is exact; the result lies in (-65536, 65536).
+    double r = std::fmod(std::trunc(d), 65536.);
+    if (r < 0.) {
+        r += 65536.;
+    }
+    return static_cast<uint16_t>(r);
+}
+
+uint16_t i_metros_a_cm_ushort(double metros) {
+    VV_CHECK(metros >= 0., "metros >= 0.");
+    const double d = std::floor(metros * 100 + 0.5);
+    VV_CHECK(d <= USHRT_MAX, "d <= USHRT_MAX");
+    return i_bits_bajos_16(d);
+}
+
+}  // namespace
+
+extern "C" void mt_redondea_a_cifras_significativas(double *x) {
+    if (s_primera_llamada.load(std::memory_order_acquire) != 0) {
+        if (std::getenv("REDONDEAR") != nullptr) {
+            s_redondear.store(1, std::memory_order_relaxed);
+        }
+        s_primera_llamada.store(0, std::memory_order_release);
+    }
+    if (s_redondear.load(std::memory_order_relaxed) == 0) {
+        return;
+    }
+
+    VV_CHECK(x != NULL, "x != NULL");
+    if (x == nullptr) {
+        return;
+    }
+
+    int e = 0;
+    double m = std::frexp(*x, &e);
+    m = std::floor(m * 1e12 + 0.5) / 1e12;
+    *x = std::ldexp(m, e);
+}
+
+extern "C" double mt_dist_en_metros_a_cm(double dist_en_m) {
+    VV_CHECK(dist_en_m >= 0.0 && dist_en_m < 200.0, "dist_en_m >= 0.0 && dist_en_m < 200.0");
+    return std::floor(dist_en_m * 100 + 0.5);
+}
+
+extern "C" unsigned char mt_metros_a_cm_uchar(double metros) {
+    const uint16_t d = i_metros_a_cm_ushort(metros);
+    VV_CHECK(d <= UCHAR_MAX, "d <= UCHAR_MAX");
+    return static_cast<unsigned char>(d & 0xFFu);
+}
+
+extern "C" void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *distancias) {
+    if (num == 0) {
+        VV_CHECK(distancias == NULL, "distancias == NULL");
+        return;
+    }
+
+    double resto = 0.;
+    VV_CHECK(distancias, "distancias");
+    if (distancias == nullptr) {
+        return;
+    }
+
+    // Each rounding error is carried on to the next element.
+    for (uint16_t i = 0; i < num; ++i) {
+        VV_CHECK(ES_MAYOR_IGUAL_CERO(distancias[i]) != FALSO, "ES_MAYOR_IGUAL_CERO(distancias[i])");
+        const double v = resto + distancias[i];
+        const double cm = mt_dist_en_metros_a_cm(v > 0. ? v : 0.);
+        resto = (distancias[i] - cm / 100) + resto;
+        distancias[i] = cm;
+    }
+    VV_CHECK(std::fabs(resto) < 0.0051, "fabs(resto) < 0.0051");
+}

@@ -1,0 +1,76 @@
+/* A C99 host linked with libvovavavi only.  While every check holds neither
+ * service is loaded; the first failed check loads libvantassert.so, whose
+ * record then holds the exact reports. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "vovavavi.h"
+
+static int failures = 0;
+
+#define EXPECT(cond)                                                  \
+    do {                                                              \
+        if (!(cond)) {                                                \
+            fprintf(stderr, "line %d: expected %s\n", __LINE__, #cond); \
+            ++failures;                                               \
+        }                                                             \
+    } while (0)
+
+static int loaded(const char *file) {
+    void *h = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
+    if (h != NULL) {
+        dlclose(h);
+        return 1;
+    }
+    return 0;
+}
+
+typedef int (*num_fn)(void);
+typedef int (*reporte_fn)(int, char *, int, char *, int, int *, int *);
+
+int main(void) {
+    /* Passing checks only. */
+    EXPECT(SON_IGUALES(1.0, 1.00004) == CIERTO);
+    EXPECT(ES_MAYOR_PREC(2.0, 1.0, 0.5) == CIERTO);
+    EXPECT(CUAD(-3.0) == 9.0);
+    EXPECT(RAIZ(16.0) == 4.0);
+    EXPECT(FLOOR(2.99996) == 3);
+    EXPECT(roundtul(-0.00004) == 0);
+    EXPECT(ES_DBL_MAX(1.0) == FALSO);
+    EXPECT(!loaded("libvantassert.so"));
+    EXPECT(!loaded("libvantstr.so"));
+
+    /* The first failed check loads the error service, not the string service. */
+    EXPECT(isnan(RAIZ(-1.0)));
+    EXPECT(loaded("libvantassert.so"));
+    EXPECT(!loaded("libvantstr.so"));
+
+    void *svc = dlopen("libvantassert.so", RTLD_NOW | RTLD_NOLOAD);
+    EXPECT(svc != NULL);
+    if (svc != NULL) {
+        num_fn num;
+        reporte_fn rep;
+        /* POSIX way of turning a dlsym result into a function pointer. */
+        *(void **)(&num) = dlsym(svc, "vantassert_num_reportes");
+        *(void **)(&rep) = dlsym(svc, "vantassert_reporte");
+        EXPECT(num != NULL && rep != NULL);
+        if (num != NULL && rep != NULL) {
+            char text[256], label[64];
+            int line = 0, formatted = 1;
+            EXPECT(num() == 2);
+            EXPECT(rep(0, text, sizeof text, label, sizeof label, &line, &formatted) == 1);
+            EXPECT(strcmp(text, "x >= 0.") == 0);
+            EXPECT(strcmp(label, "defmath (VOVAVAVI.DLL)") == 0);
+            EXPECT(line > 0 && formatted == 0);
+            EXPECT(rep(1, text, sizeof text, label, sizeof label, &line, &formatted) == 1);
+            EXPECT(strcmp(text, "_isnan(raiz) == 0") == 0);
+        }
+    }
+    if (failures == 0) {
+        printf("noload host: all checks passed\n");
+    }
+    return failures == 0 ? 0 : 1;
+}
