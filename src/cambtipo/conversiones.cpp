@@ -1,0 +1,343 @@
+// Checked conversions between the hosts' scalar types.  Every check compares
+// the source value in its own type; the result keeps the source's low bits
+// (integers) or the rounded value (reals) whether or not a check failed.
+#define VV_LABEL VV_LABEL_CAMBTIPO
+#include "report/check.h"
+#include "vovavavi.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int32_t kCharMin = -128;
+constexpr int32_t kCharMax = 127;
+constexpr int32_t kUcharMax = 255;
+constexpr int32_t kShrtMin = -32768;
+constexpr int32_t kShrtMax = 32767;
+constexpr int32_t kUshrtMax = 65535;
+constexpr uint32_t kUlongMax = 4294967295u;
+constexpr uint32_t kLongMax = 2147483647u;  // INT_MAX and LONG_MAX, unsigned
+constexpr uint64_t kI64Max = 9223372036854775807u;
+
+constexpr double kIntMaxD = 2147483647.0;
+constexpr double kIntMinD = -2147483648.0;
+constexpr double kUlongMaxD = 4294967295.0;
+constexpr double kFltMax = 3.4028234663852886e38;
+constexpr double kFltMinNormal = 1.1754943508222875e-38;
+// FLT_MAX plus half its last step: from here on a double rounds to infinity.
+constexpr double kFltDesborde = 3.4028235677973366e38;
+
+constexpr double s_PRECISION_MINIMA = 1e-8;
+constexpr double s_PRECISION_EXTREMA = 1e-14;
+
+// Shift counts are taken modulo the width of the 32-bit word.
+inline uint32_t i_bit(uint32_t n) { return 1u << (n & 31u); }
+
+}  // namespace
+
+extern "C" {
+
+// ---- Integer conversions with checks ----------------------------------
+
+vv_ulong cambtipo_char_a_unsigned_long(signed char dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<unsigned char>(dato);
+}
+
+vv_ulong cambtipo_short_a_unsigned_long(int16_t dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<uint16_t>(dato);
+}
+
+vv_uint cambtipo_short_a_unsigned_int(int16_t dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<uint32_t>(static_cast<int32_t>(dato));
+}
+
+vv_ulong cambtipo_int_a_unsigned_long(vv_int dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<uint32_t>(dato);
+}
+
+vv_uint cambtipo_int_a_unsigned_int(vv_int dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<uint32_t>(dato);
+}
+
+vv_uint cambtipo_long_a_unsigned_int(vv_long dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<uint32_t>(dato);
+}
+
+vv_ulong cambtipo_long_a_unsigned_long(vv_long dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<uint32_t>(dato);
+}
+
+unsigned char cambtipo_char_a_unsigned_char(signed char dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    return static_cast<unsigned char>(dato);
+}
+
+vv_int cambtipo_unsigned_int_a_int(vv_uint dato) {
+    VV_CHECK(dato <= kLongMax, "dato <= INT_MAX");
+    return static_cast<int32_t>(dato);
+}
+
+vv_int cambtipo_unsigned_long_a_int(vv_ulong dato) {
+    VV_CHECK(dato <= kLongMax, "dato <= INT_MAX");
+    return static_cast<int32_t>(dato);
+}
+
+// The bound is LONG_MAX: values from 2^31 up are reported although they fit.
+vv_uint cambtipo_unsigned_long_a_unsigned_int(vv_ulong dato) {
+    VV_CHECK(dato <= kLongMax, "dato <= LONG_MAX");
+    return dato;
+}
+
+vv_long cambtipo_unsigned_long_a_long(vv_ulong dato) {
+    VV_CHECK(dato <= kLongMax, "dato <= LONG_MAX");
+    return static_cast<int32_t>(dato);
+}
+
+vv_long cambtipo_unsigned_int_a_long(vv_uint dato) {
+    VV_CHECK(dato <= kLongMax, "dato <= LONG_MAX");
+    return static_cast<int32_t>(dato);
+}
+
+int16_t cambtipo_unsigned_long_a_short(vv_ulong dato) {
+    VV_CHECK(dato <= static_cast<uint32_t>(kShrtMax), "dato <= SHRT_MAX");
+    return static_cast<int16_t>(dato);
+}
+
+int16_t cambtipo_long_a_short(vv_long dato) {
+    VV_CHECK(dato >= kShrtMin, "dato >= SHRT_MIN");
+    VV_CHECK(dato <= kShrtMax, "dato <= SHRT_MAX");
+    return static_cast<int16_t>(dato);
+}
+
+int16_t cambtipo_unsigned_short_a_short(uint16_t dato) {
+    VV_CHECK(dato <= kShrtMax, "dato <= SHRT_MAX");
+    return static_cast<int16_t>(dato);
+}
+
+uint16_t cambtipo_int_a_unsigned_short(vv_int dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_CHECK(dato <= kUshrtMax, "dato <= USHRT_MAX");
+    return static_cast<uint16_t>(dato);
+}
+
+uint16_t cambtipo_unsigned_long_a_unsigned_short(vv_ulong dato) {
+    VV_CHECK(dato <= static_cast<uint32_t>(kUshrtMax), "dato <= USHRT_MAX");
+    return static_cast<uint16_t>(dato);
+}
+
+signed char cambtipo_int_a_char(vv_int dato) {
+    VV_CHECK(dato >= kCharMin, "dato >= CHAR_MIN");
+    VV_CHECK(dato <= kCharMax, "dato <= CHAR_MAX");
+    return static_cast<signed char>(dato);
+}
+
+unsigned char cambtipo_int_a_unsigned_char(vv_int dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_CHECK(dato <= kUcharMax, "dato <= UCHAR_MAX");
+    return static_cast<unsigned char>(dato);
+}
+
+unsigned char cambtipo_unsigned_long_a_unsigned_char(vv_ulong dato) {
+    VV_CHECK(dato <= static_cast<uint32_t>(kUcharMax), "dato <= UCHAR_MAX");
+    return static_cast<unsigned char>(dato);
+}
+
+// ---- Maximum-preserving conversions -------------------------------------
+
+uint16_t cambtipo_ulong_a_ushort_max(vv_ulong dato) {
+    if (dato == kUlongMax) {
+        return 65535;
+    }
+    VV_CHECK(dato <= static_cast<uint32_t>(kUshrtMax), "dato <= USHRT_MAX");
+    return static_cast<uint16_t>(dato);
+}
+
+vv_ulong cambtipo_ushort_a_ulong_max(uint16_t dato) {
+    if (dato == 65535) {
+        return kUlongMax;
+    }
+    return dato;
+}
+
+// ---- 64-bit and size conversions ------------------------------------------
+
+vv_size_t cambtipo_int64_a_size_t(vv_int64 dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_CHECK(dato <= static_cast<int64_t>(kUlongMax), "dato <= INTSAFE_UINT_MAX");
+    return static_cast<uint32_t>(dato);
+}
+
+vv_size_t cambtipo_unsigned_int64_a_size_t(vv_uint64 dato) {
+    VV_CHECK(dato <= kUlongMax, "dato <= INTSAFE_ULONG_MAX");
+    return static_cast<uint32_t>(dato);
+}
+
+vv_ulong cambtipo_int64_a_unsigned_long(vv_int64 dato) {
+    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_CHECK(dato <= static_cast<int64_t>(kUlongMax), "dato <= ULONG_MAX");
+    return static_cast<uint32_t>(dato);
+}
+
+vv_int64 cambtipo_unsigned_int64_a_int64(vv_uint64 dato) {
+    VV_CHECK(dato <= kI64Max, "dato <= _I64_MAX");
+    return static_cast<int64_t>(dato);
+}
+
+vv_ulong cambtipo_tipo_max_num_bytes_a_unsigned_long(vv_uint64 dato) {
+    VV_CHECK(dato <= kUlongMax, "dato <= ULONG_MAX");
+    return static_cast<uint32_t>(dato);
+}
+
+// ---- Pass-through conversions ---------------------------------------------
+
+vv_ulong cambtipo_nousar_ptr_a_unsigned_long(const void *dato) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dato));
+}
+
+vv_time_t cambtipo_unsigned_long_a_time_t(vv_ulong dato) {
+    return cambtipo_long_a_time_t(static_cast<int32_t>(dato));
+}
+
+vv_long cambtipo_time_t_a_long(vv_time_t dato) { return dato; }
+
+vv_time64_t cambtipo_time_t_a_time64_t(vv_time_t dato) { return dato; }
+
+uint16_t cambtipo_time_t_a_unsigned_short(vv_time_t dato) {
+    const void *ptr = reinterpret_cast<const void *>(static_cast<uintptr_t>(static_cast<uint32_t>(dato)));
+    return cambtipo_unsigned_long_a_unsigned_short(cambtipo_nousar_ptr_a_unsigned_long(ptr));
+}
+
+double cambtipo_ushort_a_double(uint16_t dato) { return dato; }
+
+double cambtipo_ulong_a_double(vv_ulong dato) { return static_cast<double>(dato); }
+
+// ---- Real to integer --------------------------------------------------------
+
+vv_ulong cambtipo_double_a_ulong(double dato) {
+    VV_CHECK(dato >= 0., "dato >= 0.");
+    if (dato == kUlongMaxD) {
+        return kUlongMax;
+    }
+    const vv_ulong dato_ulong = roundtul(dato);
+    VV_CHECK(std::fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA,
+             "fabs(dato - dato_ulong) < s_PRECISION_MINIMA");
+    return dato_ulong;
+}
+
+vantbool cambtipo_se_puede_double_a_ulong(double dato) {
+    if (!(dato >= 0.)) {
+        return FALSO;
+    }
+    if (dato == kUlongMaxD) {
+        return CIERTO;
+    }
+    const vv_ulong dato_ulong = roundtul(dato);
+    return std::fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA ? CIERTO : FALSO;
+}
+
+vv_int cambtipo_double_a_int(double dato) {
+    // A NaN passes the upper bound and fails the lower one.
+    VV_CHECK(!(dato > kIntMaxD), "dato <= INT_MAX");
+    VV_CHECK(dato >= kIntMinD, "dato >= INT_MIN");
+    const vv_int dato_int = defmath_round(dato);
+    VV_CHECK(std::fabs(dato - dato_int) < s_PRECISION_MINIMA, "fabs(dato - dato_int) < s_PRECISION_MINIMA");
+    return dato_int;
+}
+
+vv_long cambtipo_double_a_long(double dato) {
+    // The two bounds themselves would be pushed out of range by the half.
+    if (dato == kIntMinD) {
+        return INT32_MIN;
+    }
+    if (dato == kIntMaxD) {
+        return INT32_MAX;
+    }
+    const vv_long dato_long = roundtol(dato);
+    VV_CHECK(std::fabs(dato - dato_long) < s_PRECISION_MINIMA, "fabs(dato - dato_long) < s_PRECISION_MINIMA");
+    return dato_long;
+}
+
+vantbool cambtipo_se_puede_double_a_long(double dato) {
+    if (dato == kIntMinD || dato == kIntMaxD) {
+        return CIERTO;
+    }
+    const vv_long dato_long = roundtol(dato);
+    return std::fabs(dato - dato_long) < s_PRECISION_MINIMA ? CIERTO : FALSO;
+}
+
+vv_ulong cambtipo_ceil_a_ulong(double dato) { return cambtipo_int_a_unsigned_long(CEIL(dato)); }
+
+uint16_t cambtipo_ceil_a_ushort(double dato) { return cambtipo_int_a_unsigned_short(CEIL(dato)); }
+
+vv_ulong cambtipo_floor_a_ulong(double dato) { return cambtipo_int_a_unsigned_long(FLOOR(dato)); }
+
+uint16_t cambtipo_floor_a_ushort(double dato) { return cambtipo_int_a_unsigned_short(FLOOR(dato)); }
+
+float cambtipo_double_a_float(double dato) {
+    // Only the upper bound is checked; a NaN passes it.
+    VV_CHECK(!(dato > kFltMax), "dato <= FLT_MAX");
+    // Tiny values (and NaN) never become subnormal floats.
+    if (!(std::fabs(dato) >= kFltMinNormal)) {
+        return 0.0f;
+    }
+    // Beyond the float range the rounding is done here: FLT_MAX up to half a
+    // step above it, infinity from there on.
+    if (std::fabs(dato) > kFltMax) {
+        const float r = std::fabs(dato) < kFltDesborde ? static_cast<float>(kFltMax) : INFINITY;
+        return dato < 0 ? -r : r;
+    }
+    return static_cast<float>(dato);
+}
+
+// ---- Booleans -----------------------------------------------------------------
+
+vantbool cambtipo_int_a_bool(vv_int dato) {
+    if (dato == 0) {
+        return FALSO;
+    }
+    VV_CHECK(dato == 1, "dato == 1");
+    return CIERTO;
+}
+
+vantbool cambtipo_double_a_bool(double dato) {
+    if (!(std::fabs(dato) >= s_PRECISION_EXTREMA)) {
+        return FALSO;
+    }
+    VV_CHECK(std::fabs(dato - 1.) < s_PRECISION_EXTREMA, "fabs(dato - 1.) < s_PRECISION_EXTREMA");
+    return CIERTO;
+}
+
+vantbool cambtipo_nousar_enum_a_vantbool(vv_int valor, vv_int valor_falso, vv_int valor_cierto) {
+    if (valor == valor_falso) {
+        return FALSO;
+    }
+    VV_CHECK(valor == valor_cierto, "valor == valor_cierto");
+    return CIERTO;
+}
+
+// ---- Bits and bytes -------------------------------------------------------------
+
+vv_ulong cambtipo_mascara_desplaza_bit(vv_ulong num_desplazamiento) {
+    VV_CHECK(num_desplazamiento < 32, "num_desplazamiento < 32");
+    return i_bit(num_desplazamiento);
+}
+
+unsigned char cambtipo_mascara_check_bit(unsigned char byte, vv_ulong bit_a_comprobar) {
+    VV_CHECK(bit_a_comprobar < 8, "bit_a_comprobar < 8");
+    return static_cast<unsigned char>(byte & static_cast<unsigned char>(i_bit(bit_a_comprobar)));
+}
+
+unsigned char cambtipo_desplaza_byte(unsigned char byte, vv_ulong desplazamiento) {
+    VV_CHECK(desplazamiento < 8, "desplazamiento < 8");
+    return static_cast<unsigned char>(static_cast<uint32_t>(byte) << (desplazamiento & 31u));
+}
+
+}  // extern "C"

@@ -1,0 +1,374 @@
+// Arcs: position of a point relative to an arc, the arc through three points,
+// the cuts of two circles and the circular segment of a given depth.
+#define VV_LABEL VV_LABEL_VOVAVAVI
+#include "report/check.h"
+#include "vovavavi.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+constexpr double kSpanLp = 8.0;           // one turn of pseudo-angle
+constexpr double kGuardVertical = 1e-9;   // |x - xc| below this: outside
+constexpr double kSinPunto = DBL_MAX;     // no point
+constexpr double kAlineados = 1e-05;      // aligned points
+constexpr double kFactorLejano = 1.0;     // far centre, times the longer chord
+constexpr double Eps = 1e-11;
+constexpr double dif_max_radio = 0.0001;
+constexpr double kPi = 3.141592653589793;
+constexpr double kDosPi = 6.283185307179586;
+
+// Area of the segment of depth calado <= radio.
+double i_area_segmento_circular(double radio, double calado) {
+    VV_CHECK(!(radio < calado), "radio >= calado");
+    const double theta = 2. * std::acos((radio - calado) / radio);
+    const double cuerda = std::sin(theta / 2.) * (2. * radio);
+    return (((radio * theta) - cuerda) * radio + cuerda * calado) / 2.;
+}
+
+// Length of the arc bounding the segment of depth calado <= radio.
+double i_arco_segmento_circular(double radio, double calado) {
+    VV_CHECK(!(radio < calado), "radio >= calado");
+    const double theta = 2. * std::acos((radio - calado) / radio);
+    return radio * theta;
+}
+
+}  // namespace
+
+extern "C" {
+
+double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, double x2, double y2,
+                                   double xc, double yc, vantbool sentido, double *dist,
+                                   double *x3, double *y3) {
+    const double lp = mt_lpDistancia(xc, yc, x, y);
+    double lpOrg = mt_lpDistancia(xc, yc, x1, y1);
+    double lpFin = mt_lpDistancia(xc, yc, x2, y2);
+    const bool antihorario = sentido != 0;
+
+    // Counter-clockwise range, then its complement for a clockwise arc.
+    bool dentro;
+    double rango_lpdist_arco;
+    if (lpFin > lpOrg) {
+        dentro = lpOrg <= lp && lp <= lpFin;
+        rango_lpdist_arco = lpFin - lpOrg;
+    } else {
+        VV_CHECK(lpFin < lpOrg, "lpDistFin < lpDistOrg");
+        dentro = lp >= lpOrg || lp <= lpFin;
+        rango_lpdist_arco = kSpanLp - (lpOrg - lpFin);
+    }
+    if (!antihorario) {
+        rango_lpdist_arco = kSpanLp - rango_lpdist_arco;
+        dentro = !dentro;
+    }
+    if (std::fabs(x - xc) < kGuardVertical) {
+        dentro = false;
+    }
+
+    // Foot: where the line through O and P meets the circle, the nearer point.
+    double xpie = kSinPunto;
+    double ypie = kSinPunto;
+    double r = 0.;
+    if (dentro) {
+        const double m = (y - yc) / (x - xc);
+        const double b = yc - xc * m;
+        r = mt_distancia(xc, yc, x2, y2);
+        const double A = CUAD(m) + 1.;
+        const double B = 2. * ((m * b - m * yc) - xc);
+        const double cxc = CUAD(xc);
+        const double cb = CUAD(b);
+        const double cyc = CUAD(yc);
+        const double cr = CUAD(r);
+        const double K = ((cxc + cb) + cyc - cr) - 2. * b * yc;
+        double Xa = 0.;
+        double Xb = 0.;
+        mt_raices_ecuacion_segundo_grado(A, B, K, &Xa, &Xb);
+        const double Ya = m * Xa + b;
+        const double Yb = m * Xb + b;
+        const double da = mt_distancia(x, y, Xa, Ya);
+        const double db = mt_distancia(x, y, Xb, Yb);
+        xpie = db < da ? Xb : Xa;
+        ypie = m * xpie + b;
+    }
+
+    VV_CHECK(rango_lpdist_arco != 0, "rango_lpdist_arco != 0");
+
+    double t;
+    double d_fin = 0.;
+    double d_org = 0.;
+    if (!dentro) {
+        d_fin = mt_distancia(x, y, x2, y2);
+        d_org = mt_distancia(x, y, x1, y1);
+        t = d_fin < d_org ? 1.0 : 0.0;
+    } else {
+        if (!antihorario) {
+            const double aux = lpOrg;
+            lpOrg = lpFin;
+            lpFin = aux;
+        }
+        if (lpFin > lpOrg) {
+            t = (lp - lpOrg) / rango_lpdist_arco;
+        } else {
+            VV_CHECK(lpFin < lpOrg, "lpDistFin < lpDistOrg");
+            if (lp < lpOrg) {
+                t = (kSpanLp - (lpOrg - lp)) / rango_lpdist_arco;
+            } else {
+                t = (lp - lpOrg) / rango_lpdist_arco;
+            }
+        }
+        if (!antihorario) {
+            t = 1. - t;
+        }
+    }
+
+    if (x3 != nullptr) {
+        VV_CHECK(y3, "y3");
+        *x3 = xpie;
+        if (y3 != nullptr) {
+            *y3 = ypie;
+        }
+    }
+    if (dist != nullptr) {
+        if (!dentro) {
+            *dist = d_fin < d_org ? d_fin : d_org;
+        } else {
+            *dist = std::fabs(r - mt_distancia(x, y, xc, yc));
+        }
+    }
+    return t;
+}
+
+vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x3, double y3,
+                            double *xc, double *yc, vantbool *sentido_antihorario) {
+    VV_CHECK(xc != NULL, "xc != NULL");
+    VV_CHECK(yc != NULL, "yc != NULL");
+    VV_CHECK(sentido_antihorario != NULL, "sentido_antihorario != NULL");
+
+    double L13 = 0., c13 = 0., s13 = 0.;
+    f_mt_parametros_segmento(x1, y1, x3, y3, &L13, &c13, &s13, VV_LABEL, __LINE__);
+    double L32 = 0., c32 = 0., s32 = 0.;
+    f_mt_parametros_segmento(x3, y3, x2, y2, &L32, &c32, &s32, VV_LABEL, __LINE__);
+
+    const double det = c32 * s13 - s32 * c13;
+    if (std::fabs(det) < kAlineados) {
+        if (xc != nullptr) *xc = kSinPunto;
+        if (yc != nullptr) *yc = kSinPunto;
+        if (sentido_antihorario != nullptr) *sentido_antihorario = FALSO;
+        return 0;
+    }
+
+    const double Lmax = L13 > L32 ? L13 : L32;
+    const double M13x = (x1 + x3) / 2.;
+    const double M13y = (y1 + y3) / 2.;
+    const double M32x = (x3 + x2) / 2.;
+    const double M32y = (y3 + y2) / 2.;
+
+    // Signed distance of the centre from M32 along the left normal of P3->P2.
+    const double lambda = ((M13x * c13 + M13y * s13) - M32x * c13 - M32y * s13) / det;
+    if (xc != nullptr) *xc = M32x - s32 * lambda;
+    if (yc != nullptr) *yc = c32 * lambda + M32y;
+    if (sentido_antihorario != nullptr) *sentido_antihorario = det <= 0. ? CIERTO : FALSO;
+
+    return std::fabs(lambda) <= kFactorLejano * Lmax ? 1 : 2;
+}
+
+void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, double y1, double x2,
+                                             double y2, double xc, double yc, double r, double *t,
+                                             double *n, double *x3, double *y3) {
+    double tc = 0., nc = 0.;
+    mt_posicion_relativa_a_segmento(xc, yc, x1, y1, x2, y2, &tc, &nc, nullptr, nullptr);
+    VV_CHECK(tc > 0. + Eps && tc < 1. - Eps, "tc > 0. + Eps && tc < 1. - Eps");
+
+    double tt = 0.;
+    double nn = 0.;
+    double xpie = 0.;
+    double ypie = 0.;
+    bool en_sector = false;
+
+    double tP1 = 0., nP1 = 0.;
+    double tP2 = 0., nP2 = 0.;
+    if (nc > Eps) {
+        // Counter-clockwise arc.
+        mt_posicion_relativa_a_segmento(x, y, x1, y1, xc, yc, &tP1, &nP1, nullptr, nullptr);
+        if (nP1 >= 0.) {
+            tt = -nP1;
+            nn = r * tP1;
+            xpie = x1;
+            ypie = y1;
+        } else {
+            mt_posicion_relativa_a_segmento(x, y, x2, y2, xc, yc, &tP2, &nP2, nullptr, nullptr);
+            if (nP2 <= 0.) {
+                tt = 1. - nP2;
+                nn = r * tP2;
+                xpie = x2;
+                ypie = y2;
+            } else {
+                en_sector = true;
+            }
+        }
+    } else {
+        // Clockwise arc.
+        VV_CHECK(nc < -Eps, "nc < -Eps");
+        mt_posicion_relativa_a_segmento(x, y, x1, y1, xc, yc, &tP1, &nP1, nullptr, nullptr);
+        if (nP1 <= 0.) {
+            tt = nP1;
+            nn = -r * tP1;
+            xpie = x1;
+            ypie = y1;
+        } else {
+            mt_posicion_relativa_a_segmento(x, y, x2, y2, xc, yc, &tP2, &nP2, nullptr, nullptr);
+            if (nP2 >= 0.) {
+                tt = 1. + nP2;
+                nn = -r * tP2;
+                xpie = x2;
+                ypie = y2;
+            } else {
+                en_sector = true;
+            }
+        }
+    }
+
+    if (en_sector) {
+        const double r1 = mt_distancia(x1, y1, xc, yc);
+        const double r2 = mt_distancia(x2, y2, xc, yc);
+        VV_CHECK(!(std::fabs(r1 - r) >= dif_max_radio), "fabs(r1 - r) < dif_max_radio");
+        VV_CHECK(!(std::fabs(r2 - r) >= dif_max_radio), "fabs(r2 - r) < dif_max_radio");
+
+        // Direction from O: towards P, or towards the chord's midpoint when P is O.
+        const double dP = mt_distancia(x, y, xc, yc);
+        double ux = 0., uy = 0.;
+        if (dP >= Eps) {
+            f_mt_parametros_segmento(xc, yc, x, y, nullptr, &ux, &uy, VV_LABEL, __LINE__);
+        } else {
+            f_mt_parametros_segmento(xc, yc, (x1 + x2) / 2., (y1 + y2) / 2., nullptr, &ux, &uy,
+                                     VV_LABEL, __LINE__);
+        }
+        const double qx = xc + r * ux;
+        const double qy = yc + r * uy;
+
+        const double l = mt_distancia(x1, y1, x2, y2);
+        VV_CHECK(l > 0., "l > 0.");
+        const double angulo_total = 2. * std::asin((l / 2.) / r);
+        const double dQ = mt_distancia(qx, qy, x1, y1);
+        const double angulo = dQ < Eps ? 0. : 2. * std::asin((dQ / 2.) / r);
+        VV_CHECK(angulo_total > 0., "angulo_total > 0.");
+        const double tarco = angulo / angulo_total;
+        VV_CHECK(tarco >= 0. && tarco <= 1., "tarco >= 0. && tarco <= 1.");
+        tt = tarco;
+
+        const double rr = (1. - tarco) * r1 + r2 * tarco;
+        if (n != nullptr) {
+            if (nc > Eps) {
+                nn = rr - dP;
+            } else {
+                VV_CHECK(nc < -Eps, "nc < -Eps");
+                nn = dP - rr;
+            }
+        }
+        xpie = rr * ux + xc;
+        ypie = rr * uy + yc;
+    }
+
+    if (t != nullptr) {
+        *t = tt;
+    }
+    if (n != nullptr) {
+        *n = nn;
+    }
+    if (x3 != nullptr) {
+        VV_CHECK(y3 != NULL, "y3 != NULL");
+        *x3 = xpie;
+        if (y3 != nullptr) {
+            *y3 = ypie;
+        }
+    } else {
+        VV_CHECK(t != NULL || n != NULL, "t != NULL || n != NULL");
+        VV_CHECK(y3 == NULL, "y3 == NULL");
+    }
+}
+
+void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
+                    vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
+                    double *xcorte2, double *ycorte2) {
+    VV_CHECK((hay_corte1) != NULL, "(hay_corte1) != NULL");
+    VV_CHECK((xcorte1) != NULL, "(xcorte1) != NULL");
+    VV_CHECK((ycorte1) != NULL, "(ycorte1) != NULL");
+    VV_CHECK((hay_corte2) != NULL, "(hay_corte2) != NULL");
+    VV_CHECK((xcorte2) != NULL, "(xcorte2) != NULL");
+    VV_CHECK((ycorte2) != NULL, "(ycorte2) != NULL");
+    VV_CHECK(r1 > Eps, "r1 > Eps");
+    VV_CHECK(r2 > Eps, "r2 > Eps");
+
+    auto pon_cortes = [&](vantbool c1, vantbool c2) {
+        if (hay_corte1 != nullptr) *hay_corte1 = c1;
+        if (hay_corte2 != nullptr) *hay_corte2 = c2;
+    };
+
+    const double l = mt_distancia(xc1, yc1, xc2, yc2);
+    if (l < Eps) {
+        pon_cortes(FALSO, FALSO);  // concentric
+        return;
+    }
+    const double S = r1 + r2;
+    if (l - Eps > S) {
+        pon_cortes(FALSO, FALSO);  // too far apart
+        return;
+    }
+
+    double ux = 0., uy = 0.;
+    f_mt_parametros_segmento(xc1, yc1, xc2, yc2, nullptr, &ux, &uy, VV_LABEL, __LINE__);
+
+    if (l + Eps > S) {
+        // Touching from outside: one point on the line of centres.
+        pon_cortes(CIERTO, FALSO);
+        const double d = l * r1 / S;
+        if (xcorte1 != nullptr) *xcorte1 = xc1 + d * ux;
+        if (ycorte1 != nullptr) *ycorte1 = yc1 + d * uy;
+        return;
+    }
+
+    pon_cortes(CIERTO, CIERTO);
+    const double semiperimetro = (l + r1 + r2) / 2.;
+    VV_CHECK(l < semiperimetro - Eps, "l < semiperimetro - Eps");
+    VV_CHECK(r1 < semiperimetro - Eps, "r1 < semiperimetro - Eps");
+    VV_CHECK(r2 < semiperimetro - Eps, "r2 < semiperimetro - Eps");
+
+    // Heron: h is the distance of the cuts from the line of centres.
+    const double area = RAIZ((((semiperimetro - l) * semiperimetro) * (semiperimetro - r1)) *
+                             (semiperimetro - r2));
+    const double h = 2. * area / l;
+    VV_CHECK(h > Eps, "h > Eps");
+    VV_CHECK(!(h >= r1), "h < r1");
+    VV_CHECK(!(h >= r2), "h < r2");
+
+    // Distance from C1 to the foot of the common chord, negative when the
+    // chord lies on the far side of C1 from C2.
+    double a = std::cos(std::asin(h / r1)) * r1;
+    if (r2 * r2 > l * l + r1 * r1) {
+        a = -a;
+    }
+
+    if (xcorte1 != nullptr) *xcorte1 = (ux * a + xc1) - uy * h;
+    if (ycorte1 != nullptr) *ycorte1 = (uy * a + yc1) + ux * h;
+    if (xcorte2 != nullptr) *xcorte2 = (ux * a + xc1) + uy * h;
+    if (ycorte2 != nullptr) *ycorte2 = (uy * a + yc1) - ux * h;
+}
+
+double vovavavi_area_segmento_circular(double radio, double calado) {
+    VV_CHECK(!((2. * radio) < calado), "(2. * radio) >= calado");
+    if (radio < calado) {
+        // More than half the disc: the whole minus the opposite segment.
+        return (kPi * radio) * radio - i_area_segmento_circular(radio, 2. * radio - calado);
+    }
+    return i_area_segmento_circular(radio, calado);
+}
+
+double vovavavi_perimetro_segmento_circular(double radio, double calado) {
+    VV_CHECK(!((2. * radio) < calado), "(2. * radio) >= calado");
+    if (radio < calado) {
+        return kDosPi * radio - i_arco_segmento_circular(radio, 2. * radio - calado);
+    }
+    return i_arco_segmento_circular(radio, calado);
+}
+
+}  // extern "C"

@@ -1,0 +1,317 @@
+// Circles: common tangent of two circles, cuts of a line with a circle and
+// with an arc, and the point of an ellipse in a given direction.
+#define VV_LABEL VV_LABEL_VOVAVAVI
+#include "report/check.h"
+#include "vovavavi.h"
+#include "vovavavi/interno.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kMedioPi = 1.5707963267948966;
+constexpr double kRadiosIguales = 1e-5;
+constexpr double kEnCirculo = .000001;   // on squared lengths
+constexpr double kRaicesIguales = 1e-5;
+constexpr double kPrecisionCorte = 1e-5;
+constexpr double kEnArco = 1e-5;
+constexpr double kPequeno = 1e-6;       // ellipse: axes, angles, components
+constexpr double kEscalasIguales = 0.0001;
+
+inline void pon(double *p, double v) {
+    if (p != nullptr) {
+        *p = v;
+    }
+}
+
+// (px, py) turned counter-clockwise about (xc, yc) by angle.
+void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angle,
+                                    double *xg, double *yg) {
+    VV_CHECK((xg) != NULL, "(xg) != NULL");
+    VV_CHECK((yg) != NULL, "(yg) != NULL");
+    const double dx = px - xc;
+    const double dy = py - yc;
+    pon(xg, (std::cos(angle) * dx + xc) - std::sin(angle) * dy);
+    pon(yg, std::cos(angle) * dy + (std::sin(angle) * dx + yc));
+}
+
+void i_tangente_exterior_dos_circulos(double xc1, double yc1, double r1, double xc2, double yc2,
+                                      double r2, vantbool lado1, double *x1, double *y1,
+                                      double *x2, double *y2) {
+    double l = 0., c = 0., s = 0.;
+    f_mt_parametros_segmento(xc1, yc1, xc2, yc2, &l, &c, &s, VV_LABEL, __LINE__);
+    double angulo;
+    if (std::fabs(r1 - r2) < kRadiosIguales) {
+        angulo = kMedioPi;
+    } else {
+        const double r_mayor = r1 < r2 ? r2 : r1;
+        const double r_menor = r1 > r2 ? r2 : r1;
+        VV_CHECK(!(r_mayor - r_menor > l), "l >= r_mayor - r_menor");
+        angulo = std::acos((r_mayor - r_menor) / l);
+        if (r2 > r1) {
+            angulo = kPi - angulo;
+        }
+    }
+    if (lado1 == 0) {
+        angulo = -angulo;
+    }
+    i_gira_punto_respecto_a_centro(xc1, yc1, xc1 + r1 * c, yc1 + r1 * s, angulo, x1, y1);
+    i_gira_punto_respecto_a_centro(xc2, yc2, xc2 + r2 * c, yc2 + r2 * s, angulo, x2, y2);
+}
+
+void i_tangente_interior_dos_circulos(double xc1, double yc1, double r1, double xc2, double yc2,
+                                      double r2, vantbool lado1, double *x1, double *y1,
+                                      double *x2, double *y2) {
+    double l = 0., c = 0., s = 0.;
+    f_mt_parametros_segmento(xc1, yc1, xc2, yc2, &l, &c, &s, VV_LABEL, __LINE__);
+    VV_CHECK(!(r1 + r2 > l), "l >= r1 + r2");
+    double angulo = std::acos((r1 + r2) / l);
+    if (lado1 == 0) {
+        angulo = -angulo;
+    }
+    i_gira_punto_respecto_a_centro(xc1, yc1, xc1 + r1 * c, yc1 + r1 * s, angulo, x1, y1);
+    i_gira_punto_respecto_a_centro(xc2, yc2, xc2 - r2 * c, yc2 - r2 * s, angulo, x2, y2);
+}
+
+// Reports a point that is not within 1e-6 (on squared lengths) of its circle.
+void i_comprueba_en_circulo_1(double x, double y, double xc, double yc, double r) {
+    const double dx2 = CUAD(x - xc);
+    const double dy2 = CUAD(y - yc);
+    const double r2 = CUAD(r);
+    VV_CHECK(!(std::fabs(dx2 + dy2 - r2) >= kEnCirculo),
+             "fabs(CUAD(*x1 - xc1) + CUAD(*y1 - yc1) - CUAD(r1)) < .000001");
+}
+
+void i_comprueba_en_circulo_2(double x, double y, double xc, double yc, double r) {
+    const double dx2 = CUAD(x - xc);
+    const double dy2 = CUAD(y - yc);
+    const double r2 = CUAD(r);
+    VV_CHECK(!(std::fabs(dx2 + dy2 - r2) >= kEnCirculo),
+             "fabs(CUAD(*x2 - xc2) + CUAD(*y2 - yc2) - CUAD(r2)) < .000001");
+}
+
+// Reports a point that is not on the side lado of the directed line C1 -> C2.
+void i_comprueba_lado(double x, double y, double xc1, double yc1, double xc2, double yc2,
+                      vantbool lado) {
+    double n = 0.;
+    mt_posicion_relativa_a_segmento(x, y, xc1, yc1, xc2, yc2, nullptr, &n, nullptr, nullptr);
+    if (lado == 1) {
+        VV_CHECK(n > 0., "n > 0.");
+    } else {
+        VV_CHECK(!(n >= 0.), "n < 0.");
+    }
+}
+
+// Whether (x, y) lies on the arc from (xi, yi) about (xc, yc) sweeping
+// angulo degrees.
+vantbool i_punto_de_circulo_en_arco(double xc, double yc, double xi, double yi, double angulo,
+                                    double x, double y) {
+    const double r_inicio = mt_distancia(xc, yc, xi, yi);
+    const double r_punto = mt_distancia(xc, yc, x, y);
+    if (std::fabs(r_inicio - r_punto) >= kEnArco) {
+        return FALSO;
+    }
+    const double giro = angulo * kPi / 180.;
+    double xf = xi;
+    double yf = yi;
+    mt_gira_coords_respecto_a_un_punto(&xf, &yf, xc, yc, std::cos(giro), std::sin(giro));
+    const vantbool sentido = angulo >= 0. ? CIERTO : FALSO;
+    double dist = 0.;
+    mt_posicion_relativa_a_arco(x, y, xi, yi, xf, yf, xc, yc, sentido, &dist, nullptr, nullptr);
+    return std::fabs(dist) < kEnArco ? CIERTO : FALSO;
+}
+
+inline double signo(double v) {
+    if (v > 0.) return 1.;
+    if (v < 0.) return -1.;
+    return 0.;
+}
+
+}  // namespace
+
+extern "C" {
+
+void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
+                                              double yc2, double r2, vantbool lado1, double *x1,
+                                              double *y1, vantbool lado2, double *x2, double *y2) {
+    VV_CHECK((x1) != NULL, "(x1) != NULL");
+    VV_CHECK((y1) != NULL, "(y1) != NULL");
+    VV_CHECK((x2) != NULL, "(x2) != NULL");
+    VV_CHECK((y2) != NULL, "(y2) != NULL");
+
+    // Missing outputs are computed into locals, never written through.
+    double px1 = 0., py1 = 0., px2 = 0., py2 = 0.;
+    if (lado1 == lado2) {
+        i_tangente_exterior_dos_circulos(xc1, yc1, r1, xc2, yc2, r2, lado1, &px1, &py1, &px2,
+                                         &py2);
+    } else {
+        i_tangente_interior_dos_circulos(xc1, yc1, r1, xc2, yc2, r2, lado1, &px1, &py1, &px2,
+                                         &py2);
+    }
+    pon(x1, px1);
+    pon(y1, py1);
+    pon(x2, px2);
+    pon(y2, py2);
+
+    i_comprueba_en_circulo_1(px1, py1, xc1, yc1, r1);
+    i_comprueba_en_circulo_2(px2, py2, xc2, yc2, r2);
+    i_comprueba_lado(px1, py1, xc1, yc1, xc2, yc2, lado1);
+    i_comprueba_lado(px2, py2, xc1, yc1, xc2, yc2, lado2);
+}
+
+int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
+    double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
+    double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
+    double *coord_y_punto2) {
+    VV_CHECK((coord_x_punto1) != NULL, "(coord_x_punto1) != NULL");
+    VV_CHECK((coord_y_punto1) != NULL, "(coord_y_punto1) != NULL");
+    VV_CHECK((coord_x_punto2) != NULL, "(coord_x_punto2) != NULL");
+    VV_CHECK((coord_y_punto2) != NULL, "(coord_y_punto2) != NULL");
+
+    // Line A*x + B*y + K = 0; circle x^2 + y^2 + D*x + E*y + F = 0.
+    const double A = dy;
+    const double B = -dx;
+    const double K = y0 * dx - x0 * dy;
+    const double D = -2. * xc;
+    const double E = -2. * yc;
+    const double cxc = CUAD(xc);
+    const double cyc = CUAD(yc);
+    const double F = (cxc + cyc) - CUAD(r);
+
+    if (std::fabs(B) < precision) {
+        // Near-vertical line: a quadratic in y.
+        VV_CHECK(!(std::fabs(std::fabs(A) - 1.) >= precision), "fabs(fabs(A) - 1.) < precision");
+        const double a = 1.;
+        const double b = E;
+        const double c = CUAD(K / A) - D * K / A + F;
+        if (i_discriminante_ecuacion_segundo_grado(a, b, c) < 0.) {
+            return 0;
+        }
+        double ya = 0., yb = 0.;
+        mt_raices_ecuacion_segundo_grado(a, b, c, &ya, &yb);
+        pon(coord_x_punto1, x0);
+        pon(coord_y_punto1, ya);
+        if (std::fabs(ya - yb) < kRaicesIguales) {
+            return 1;
+        }
+        pon(coord_x_punto2, x0);
+        pon(coord_y_punto2, yb);
+        return 2;
+    }
+
+    // A quadratic in x.
+    const double a = CUAD(A / B) + 1.;
+    const double b = (2. * A * K) / CUAD(B) + D - (E * A) / B;
+    const double c = CUAD(K / B) - (E * K) / B + F;
+    if (i_discriminante_ecuacion_segundo_grado(a, b, c) < 0.) {
+        return 0;
+    }
+    double xa = 0., xb = 0.;
+    mt_raices_ecuacion_segundo_grado(a, b, c, &xa, &xb);
+    pon(coord_x_punto1, xa);
+    pon(coord_y_punto1, -(A * xa + K) / B);
+    if (std::fabs(xa - xb) < kRaicesIguales) {
+        return 1;
+    }
+    pon(coord_x_punto2, xb);
+    pon(coord_y_punto2, -(A * xb + K) / B);
+    return 2;
+}
+
+int16_t mt_num_puntos_corte_recta_con_circulo_en_plano(double xc, double yc, double r, double x0,
+                                                       double y0, double dx, double dy,
+                                                       double *coord_x_punto1,
+                                                       double *coord_y_punto1,
+                                                       double *coord_x_punto2,
+                                                       double *coord_y_punto2) {
+    return mt_num_puntos_corte_recta_con_circ_en_plano_prec(xc, yc, r, x0, y0, dx, dy,
+                                                            kPrecisionCorte, coord_x_punto1,
+                                                            coord_y_punto1, coord_x_punto2,
+                                                            coord_y_punto2);
+}
+
+int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double xi, double yi,
+                                                    double angulo, double x0, double y0,
+                                                    double dx, double dy, double *x1, double *y1,
+                                                    double *x2, double *y2) {
+    const double r = mt_distancia(xc, yc, xi, yi);
+    double p1x = 0., p1y = 0., p2x = 0., p2y = 0.;
+    const int16_t k = mt_num_puntos_corte_recta_con_circulo_en_plano(xc, yc, r, x0, y0, dx, dy,
+                                                                      &p1x, &p1y, &p2x, &p2y);
+    int16_t num = 0;
+    if (k > 0 && i_punto_de_circulo_en_arco(xc, yc, xi, yi, angulo, p1x, p1y) == CIERTO) {
+        pon(x1, p1x);
+        pon(y1, p1y);
+        num = 1;
+    }
+    if (k == 2 && i_punto_de_circulo_en_arco(xc, yc, xi, yi, angulo, p2x, p2y) == CIERTO) {
+        if (num == 0) {
+            pon(x1, p2x);
+            pon(y1, p2y);
+        } else {
+            pon(x2, p2x);
+            pon(y2, p2y);
+        }
+        ++num;
+    }
+    return num;
+}
+
+void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
+                                       double ex, double ey, double giro, double *px, double *py) {
+    VV_CHECK(rx > 0.000001 || ry > 0.000001, "rx > 0.000001 || ry > 0.000001");
+
+    // With equal scales or equal semi-axes the scales go into the axes and
+    // the rotation is applied to the result; otherwise the scales act after
+    // the point is found, along the ellipse's own axes.
+    const bool escala_simple =
+        std::fabs(ex - ey) < kEscalasIguales || std::fabs(rx - ry) < kEscalasIguales;
+    double a, b, c, s;
+    if (giro < kPequeno) {
+        a = rx * ex;
+        b = ry * ey;
+        c = std::cos(ang);
+        s = std::sin(ang);
+    } else if (escala_simple) {
+        a = rx * ex;
+        b = ry * ey;
+        c = std::cos(ang - giro);
+        s = std::sin(ang - giro);
+    } else {
+        a = rx;
+        b = ry;
+        c = std::cos(ang - giro);
+        s = std::sin(ang - giro);
+    }
+
+    double x, y;
+    if (std::fabs(c) < kPequeno) {
+        x = xc;
+        y = s < 0. ? yc - b : yc + b;
+    } else if (std::fabs(s) < kPequeno) {
+        y = yc;
+        x = c < 0. ? xc - a : xc + a;
+    } else {
+        const double tangente = s / c;
+        const double tang2 = tangente * tangente;
+        VV_CHECK(tang2 > 1.e-15, "tang2 > 1.e-15");
+        const double a2 = a * a;
+        const double b2 = b * b;
+        x = RAIZ(a2 * b2 / (a2 * tang2 + b2)) * signo(c) + xc;
+        y = RAIZ(a2 * b2 / (b2 * (1. / tang2) + a2)) * signo(s) + yc;
+    }
+
+    if (giro > kPequeno) {
+        if (!escala_simple) {
+            x = (x - xc) * ex + xc;
+            y = (y - yc) * ey + yc;
+        }
+        mt_gira_coords_respecto_a_un_punto(&x, &y, xc, yc, std::cos(giro), std::sin(giro));
+    }
+    pon(px, x);
+    pon(py, y);
+}
+
+}  // extern "C"

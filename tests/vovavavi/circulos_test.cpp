@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+const double kS3 = std::sqrt(3.0);
+const double kPi = 3.141592653589793;
+constexpr double kUntouched = -7;
+
+Texts texts_with_label(const std::string &label) {
+    Texts out;
+    for (const auto &r : vvtest::take_reports()) {
+        if (r.label == label) out.push_back(r.text);
+    }
+    return out;
+}
+
+// ---- common tangent of two circles -------------------------------------------------
+
+struct TangentCase {
+    const char *name;
+    double xc1, yc1, r1, xc2, yc2, r2;
+    vantbool lado1, lado2;
+    double x1, y1, x2, y2;
+};
+
+TEST(CommonTangent, ExteriorAndInteriorOnEachSide) {
+    const TangentCase cases[] = {
+        {"exterior above", 0, 0, 2, 5, 0, 2, CIERTO, CIERTO, 0, 2, 5, 2},
+        {"exterior below", 0, 0, 2, 5, 0, 2, FALSO, FALSO, 0, -2, 5, -2},
+        {"interior, 1 left", 0, 0, 2, 5, 0, 2, CIERTO, FALSO, 1.6, 1.2, 3.4, -1.2},
+        {"interior, 1 right", 0, 0, 2, 5, 0, 2, FALSO, CIERTO, 1.6, -1.2, 3.4, 1.2},
+        {"exterior, larger first", 0, 0, 3, 4, 0, 1, CIERTO, CIERTO, 1.5, 1.5 * kS3, 4.5,
+         kS3 / 2},
+        {"exterior, larger second", 0, 0, 1, 4, 0, 3, CIERTO, CIERTO, -0.5, kS3 / 2, 2.5,
+         1.5 * kS3},
+        {"exterior, larger first, below", 0, 0, 3, 4, 0, 1, FALSO, FALSO, 1.5, -1.5 * kS3, 4.5,
+         -kS3 / 2},
+        {"interior, unequal radii", 0, 0, 1, 6, 0, 2, CIERTO, FALSO, 0.5, kS3 / 2, 5, -kS3},
+        // the line of centres turned: sides follow C1 -> C2
+        {"exterior, vertical line of centres", 1, 1, 1, 1, 4, 1, CIERTO, CIERTO, 0, 1, 0, 4},
+        // radii within 1e-5: the exact quarter turn, no arc cosine
+        {"nearly equal radii", 0, 0, 1, 3, 0, 1 + 5e-6, CIERTO, CIERTO, 0, 1, 3, 1 + 5e-6},
+    };
+    for (const auto &k : cases) {
+        double x1 = kUntouched, y1 = kUntouched, x2 = kUntouched, y2 = kUntouched;
+        mt_calcula_tangente_comun_a_dos_circulos(k.xc1, k.yc1, k.r1, k.xc2, k.yc2, k.r2, k.lado1,
+                                                 &x1, &y1, k.lado2, &x2, &y2);
+        EXPECT_NEAR(x1, k.x1, 1e-14) << k.name;
+        EXPECT_NEAR(y1, k.y1, 1e-14) << k.name;
+        EXPECT_NEAR(x2, k.x2, 1e-14) << k.name;
+        EXPECT_NEAR(y2, k.y2, 1e-14) << k.name;
+        EXPECT_TRUE(vvtest::take_texts().empty()) << k.name;
+    }
+}
+
+TEST(CommonTangent, ImpossibleTangentsGiveNaNAndReports) {
+    // Exterior tangent of a circle inside another.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mt_calcula_tangente_comun_a_dos_circulos(0, 0, 3, 1, 0, 1, CIERTO, &x1, &y1, CIERTO, &x2, &y2);
+    EXPECT_TRUE(std::isnan(x1) && std::isnan(y1) && std::isnan(x2) && std::isnan(y2));
+    EXPECT_EQ(texts_with_label(vvtest::kVovavavi),
+              (Texts{"l >= r_mayor - r_menor", "n > 0.", "n > 0."}));
+
+    // Interior tangent of overlapping circles.
+    mt_calcula_tangente_comun_a_dos_circulos(0, 0, 2, 3, 0, 2, FALSO, &x1, &y1, CIERTO, &x2, &y2);
+    EXPECT_TRUE(std::isnan(x1) && std::isnan(y1) && std::isnan(x2) && std::isnan(y2));
+    // A NaN point passes "n < 0." (reported only for n >= 0) but not "n > 0.".
+    EXPECT_EQ(texts_with_label(vvtest::kVovavavi), (Texts{"l >= r1 + r2", "n > 0."}));
+}
+
+TEST(CommonTangent, SideChecksCompareWithOne) {
+    // lado 2 is "not FALSO" for the turn but not 1 for the side check.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mt_calcula_tangente_comun_a_dos_circulos(0, 0, 2, 5, 0, 2, 2, &x1, &y1, 2, &x2, &y2);
+    EXPECT_NEAR(y1, 2, 1e-15);
+    EXPECT_NEAR(y2, 2, 1e-15);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"n < 0.", "n < 0."}));
+}
+
+TEST(CommonTangent, NullOutputsAreReportedAndSkipped) {
+    double y1 = kUntouched, x2 = kUntouched;
+    mt_calcula_tangente_comun_a_dos_circulos(0, 0, 2, 5, 0, 2, CIERTO, nullptr, &y1, CIERTO, &x2,
+                                             nullptr);
+    EXPECT_NEAR(y1, 2, 1e-15);
+    EXPECT_NEAR(x2, 5, 1e-15);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(x1) != NULL", "(y2) != NULL"}));
+
+    mt_calcula_tangente_comun_a_dos_circulos(0, 0, 2, 5, 0, 2, CIERTO, nullptr, nullptr, FALSO,
+                                             nullptr, nullptr);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"(x1) != NULL", "(y1) != NULL", "(x2) != NULL", "(y2) != NULL"}));
+}
+
+TEST(CommonTangent, ConcentricCirclesReportTheZeroLengthLineOfCentres) {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mt_calcula_tangente_comun_a_dos_circulos(1, 1, 1, 1, 1, 2, CIERTO, &x1, &y1, CIERTO, &x2, &y2);
+    const auto reports = vvtest::take_reports();
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(reports[0].formatted);
+    EXPECT_EQ(reports[0].text, "dy != 0. (mt_parametros_segmento): (1.000000, 1.000000)");
+    EXPECT_EQ(reports[0].label, vvtest::kVovavavi);
+}
+
+// ---- cuts of a line with a circle ---------------------------------------------------
+
+struct LineCircleCase {
+    const char *name;
+    double xc, yc, r, x0, y0, dx, dy;
+    int16_t count;
+    double x1, y1, x2, y2;
+    Texts reports;
+};
+
+TEST(LineCircleCuts, CountsPointsAndOrder) {
+    const double h = std::sqrt(0.5);
+    const LineCircleCase cases[] = {
+        {"secant", 0, 0, 1, 0, 0, 1, 0, 2, 1, 0, -1, 0, {}},
+        {"tangent", 0, 0, 1, 0, 1, 1, 0, 1, 0, 1, kUntouched, kUntouched, {}},
+        {"missing", 0, 0, 1, 0, 2, 1, 0, 0, kUntouched, kUntouched, kUntouched, kUntouched, {}},
+        {"vertical", 0, 0, 1, 0.5, 0, 0, 1, 2, 0.5, kS3 / 2, 0.5, -kS3 / 2, {}},
+        {"vertical, downwards", 0, 0, 1, 0.5, 0, 0, -1, 2, 0.5, kS3 / 2, 0.5, -kS3 / 2, {}},
+        {"vertical tangent", 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, kUntouched, kUntouched, {}},
+        {"vertical, missing", 0, 0, 1, 1.5, 0, 0, 1, 0, kUntouched, kUntouched, kUntouched,
+         kUntouched, {}},
+        {"diagonal, offset circle", 2, 3, std::sqrt(2.0), 2, 3, h, h, 2, 3, 4, 1, 2, {}},
+        {"direction not unit", 0, 0, 1, 0.5, 0, 0, 0.5, 2, 0.5, kS3 / 2, 0.5, -kS3 / 2,
+         {"fabs(fabs(A) - 1.) < precision"}},
+    };
+    for (const auto &k : cases) {
+        double x1 = kUntouched, y1 = kUntouched, x2 = kUntouched, y2 = kUntouched;
+        const int16_t n = mt_num_puntos_corte_recta_con_circulo_en_plano(
+            k.xc, k.yc, k.r, k.x0, k.y0, k.dx, k.dy, &x1, &y1, &x2, &y2);
+        EXPECT_EQ(n, k.count) << k.name;
+        EXPECT_NEAR(x1, k.x1, 1e-14) << k.name;
+        EXPECT_NEAR(y1, k.y1, 1e-14) << k.name;
+        EXPECT_NEAR(x2, k.x2, 1e-14) << k.name;
+        EXPECT_NEAR(y2, k.y2, 1e-14) << k.name;
+        EXPECT_EQ(vvtest::take_texts(), k.reports) << k.name;
+    }
+}
+
+TEST(LineCircleCuts, NearVerticalLineKeepsItsOwnX) {
+    // |dx| below the precision: the x written is x0, bit for bit.
+    const double dx = 1e-6;
+    const double dy = std::sqrt(1 - dx * dx);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(0, 0, 1, 0.5, 10, dx, dy, &x1, &y1,
+                                                             &x2, &y2),
+              2);
+    EXPECT_EQ(x1, 0.5);
+    EXPECT_EQ(x2, 0.5);
+    EXPECT_GT(y1, y2);
+    // With a precision below |dx| the line is solved in x; its two x lie
+    // within 1e-5 of each other, so the cut counts as one.
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circ_en_plano_prec(0, 0, 1, 0.5, 10, dx, dy, 1e-7, &x1,
+                                                               &y1, &x2, &y2),
+              1);
+    EXPECT_NE(x1, 0.5);
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+TEST(LineCircleCuts, NullOutputsAreReportedAndSkipped) {
+    double x1 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(0, 0, 1, 0, 0, 1, 0, &x1, nullptr,
+                                                             nullptr, nullptr),
+              2);
+    EXPECT_EQ(x1, 1);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_y_punto1) != NULL", "(coord_x_punto2) != NULL",
+                                           "(coord_y_punto2) != NULL"}));
+}
+
+// ---- cuts of a line with an arc -------------------------------------------------------
+
+struct LineArcCase {
+    const char *name;
+    double xi, yi, angulo;  // centre at the origin
+    double x0, y0, dx, dy;
+    int16_t count;
+    double x1, y1, x2, y2;
+};
+
+TEST(LineArcCuts, OnlyCutsOnTheArcCountAndFillTheFirstSlotFirst) {
+    const LineArcCase cases[] = {
+        {"quarter", 1, 0, 90, 0, 0.5, 1, 0, 1, kS3 / 2, 0.5, kUntouched, kUntouched},
+        {"quarter clockwise", 1, 0, -90, 0, 0.5, 1, 0, 0, kUntouched, kUntouched, kUntouched,
+         kUntouched},
+        {"half", 1, 0, 180, 0, 0.5, 1, 0, 2, kS3 / 2, 0.5, -kS3 / 2, 0.5},
+        {"only the second cut", 0, 1, 90, 0, 0.5, 1, 0, 1, -kS3 / 2, 0.5, kUntouched,
+         kUntouched},
+        {"clockwise through the bottom", 1, 0, -180, 0, -0.5, 1, 0, 2, kS3 / 2, -0.5, -kS3 / 2,
+         -0.5},
+        // above the centre only the arc's ends can be accepted
+        {"vertical through the centre", 1, 0, 180, 0, 0, 0, 1, 0, kUntouched, kUntouched,
+         kUntouched, kUntouched},
+        {"vertical, at the arc's end", 1, 0, 90, 0, 0, 0, 1, 1, 0, 1, kUntouched, kUntouched},
+    };
+    for (const auto &k : cases) {
+        double x1 = kUntouched, y1 = kUntouched, x2 = kUntouched, y2 = kUntouched;
+        const int16_t n = mt_num_puntos_corte_recta_con_arco_en_plano(
+            0, 0, k.xi, k.yi, k.angulo, k.x0, k.y0, k.dx, k.dy, &x1, &y1, &x2, &y2);
+        EXPECT_EQ(n, k.count) << k.name;
+        EXPECT_NEAR(x1, k.x1, 1e-14) << k.name;
+        EXPECT_NEAR(y1, k.y1, 1e-14) << k.name;
+        EXPECT_NEAR(x2, k.x2, 1e-14) << k.name;
+        EXPECT_NEAR(y2, k.y2, 1e-14) << k.name;
+        EXPECT_TRUE(vvtest::take_texts().empty()) << k.name;
+    }
+}
+
+TEST(LineArcCuts, OutputsAreOptional) {
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 4, 4, 4, 180, 0, 4.5, 1, 0, nullptr,
+                                                          nullptr, nullptr, nullptr),
+              2);
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+// ---- point of an ellipse ---------------------------------------------------------------
+
+struct EllipseCase {
+    const char *name;
+    double ang, rx, ry, ex, ey, giro;
+    double dx, dy;  // expected point minus the centre (10, 20)
+};
+
+TEST(EllipsePoint, DirectionScalesAndRotation) {
+    const double d = 2 / std::sqrt(5.0);
+    const EllipseCase cases[] = {
+        {"along x", 0, 2, 1, 1, 1, 0, 2, 0},
+        {"along y", kPi / 2, 2, 1, 1, 1, 0, 0, 1},
+        {"along -x", kPi, 2, 1, 1, 1, 0, -2, 0},
+        {"along -y", 3 * kPi / 2, 2, 1, 1, 1, 0, 0, -1},
+        {"45 degrees", kPi / 4, 2, 1, 1, 1, 0, d, d},
+        {"135 degrees", 3 * kPi / 4, 2, 1, 1, 1, 0, -d, d},
+        {"scaled, no rotation", 0, 2, 1, 3, 1, 0, 6, 0},
+        {"turned a quarter", kPi / 2, 2, 1, 1, 1, kPi / 2, 0, 2},
+        {"negative turn is ignored", kPi / 2, 2, 1, 1, 1, -kPi / 2, 0, 1},
+        {"turn of exactly 1e-6 is not applied", kPi / 2, 2, 1, 1, 1, 1e-6, 0, 1},
+        // unequal scales with a turn: found on the unscaled ellipse, then
+        // scaled along its own axes and turned
+        {"unequal scales, turned", 3 * kPi / 4, 2, 1.5, 2, 1, kPi / 2, -1.2, 2.4},
+    };
+    for (const auto &k : cases) {
+        double px = kUntouched, py = kUntouched;
+        mt_calcula_punto_perimetro_elipse(k.ang, 10, 20, k.rx, k.ry, k.ex, k.ey, k.giro, &px, &py);
+        EXPECT_NEAR(px - 10, k.dx, 1e-13) << k.name;
+        EXPECT_NEAR(py - 20, k.dy, 1e-13) << k.name;
+        EXPECT_TRUE(vvtest::take_texts().empty()) << k.name;
+    }
+}
+
+TEST(EllipsePoint, ExactAxisPointsAndDegenerateAxes) {
+    double px = 0, py = 0;
+    mt_calcula_punto_perimetro_elipse(kPi / 2, 10, 20, 2, 1, 1, 1, 0, &px, &py);
+    EXPECT_EQ(px, 10);
+    EXPECT_EQ(py, 21);
+    EXPECT_TRUE(vvtest::take_texts().empty());
+
+    mt_calcula_punto_perimetro_elipse(0, 10, 20, 0, 1e-6, 1, 1, 0, &px, &py);
+    EXPECT_EQ(px, 10);
+    EXPECT_EQ(py, 20);
+    EXPECT_EQ(vvtest::take_texts(), Texts{"rx > 0.000001 || ry > 0.000001"});
+}
+
+}  // namespace

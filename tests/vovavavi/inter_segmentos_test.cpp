@@ -1,0 +1,575 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A point compared bit for bit.
+struct Pt {
+    double x, y;
+};
+
+bool operator==(Pt a, Pt b) {
+    return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+           std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
+}
+
+std::ostream &operator<<(std::ostream &os, Pt p) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "(%.17g, %.17g)", p.x, p.y);
+    return os << buf;
+}
+
+using Pts = std::vector<Pt>;
+
+mt_segmento seg(double x1, double y1, double x2, double y2) {
+    mt_segmento s;
+    std::memset(&s, 0x5A, sizeof s);
+    s.x1 = x1;
+    s.y1 = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    return s;
+}
+
+// The valid cuts of a record.
+Pts cortes(const mt_segmento &s) {
+    const int32_t n = s.numcortes;
+    if (n < 0 || n > 2) {
+        ADD_FAILURE() << "numcortes " << n;
+        return {};
+    }
+    Pts out;
+    for (int i = 0; i < n; ++i) out.push_back({s.cortes[i].x, s.cortes[i].y});
+    return out;
+}
+
+Pt inicio(const mt_segmento &s) { return {s.x1, s.y1}; }
+Pt fin(const mt_segmento &s) { return {s.x2, s.y2}; }
+
+bool es_multiplo_de_1e8(double v) {
+    const double n = v * 1e8;
+    return std::fabs(n - std::nearbyint(n)) < 1e-4;
+}
+
+enum class Llamada { Calcula, Inter, ConExtremos };
+
+void llama(Llamada f, mt_segmento *a, mt_segmento *b) {
+    switch (f) {
+        case Llamada::Calcula: mt_calcula_inter_segmentos(a, b); break;
+        case Llamada::Inter: mt_inter_segmentos(a, b); break;
+        case Llamada::ConExtremos: mt_inter_segmentos_con_extremos(a, b); break;
+    }
+}
+
+struct Caso {
+    const char *nombre;
+    Llamada f;
+    double a[4];
+    double b[4];
+    Pts cortes1;
+    Pts cortes2;
+};
+
+TEST(InterSegmentos, CasesOfContact) {
+    const double tercio = 10.0 / 3.0;
+    const Caso casos[] = {
+        {"crossing", Llamada::Inter, {0, 0, 10, 0}, {5, -5, 5, 5}, {{5, 0}}, {{5, 0}}},
+        {"T: seg2 starts inside seg1", Llamada::Inter, {0, 0, 10, 0}, {5, 0, 5, 5}, {{5, 0}}, {}},
+        {"T at a point off the 1e-8 grid is the end itself", Llamada::Inter, {0, 0, 10, 0},
+         {tercio, 0, tercio, 5}, {{tercio, 0}}, {}},
+        {"T: seg1 ends inside seg2", Llamada::Inter, {5, 5, 5, 0}, {0, 0, 10, 0}, {}, {{5, 0}}},
+        {"T: seg1 starts inside seg2, off the grid", Llamada::Inter, {tercio, 0, tercio, 5},
+         {0, 0, 10, 0}, {}, {{tercio, 0}}},
+        {"T: seg1 ends inside seg2, off the grid", Llamada::Inter, {tercio, 5, tercio, 0},
+         {0, 0, 10, 0}, {}, {{tercio, 0}}},
+        {"end to end", Llamada::Inter, {0, 0, 10, 0}, {10, 0, 10, 5}, {}, {}},
+        {"end to end, with ends", Llamada::ConExtremos, {0, 0, 10, 0}, {10, 0, 10, 5},
+         {{10, 0}}, {{10, 0}}},
+        {"lines cross beyond seg2", Llamada::Inter, {0, 0, 10, 0}, {5, 1, 6, 5}, {}, {}},
+        {"lines cross beyond both", Llamada::Inter, {0, 0, 10, 0}, {12, 1, 13, 5}, {}, {}},
+        {"collinear inside, reversed", Llamada::Inter, {0, 0, 10, 0}, {7, 0, 3, 0},
+         {{3, 0}, {7, 0}}, {}},
+        {"collinear inside, vertical", Llamada::Inter, {0, 0, 0, 10}, {0, 3, 0, 7},
+         {{0, 3}, {0, 7}}, {}},
+        {"seg1 inside seg2", Llamada::Inter, {7, 0, 3, 0}, {0, 0, 10, 0}, {},
+         {{3, 0}, {7, 0}}},
+        {"partial overlap", Llamada::Inter, {0, 0, 10, 0}, {5, 0, 15, 0}, {{5, 0}}, {{10, 0}}},
+        {"partial overlap, seg2 reversed", Llamada::Inter, {0, 0, 10, 0}, {15, 0, 5, 0},
+         {{5, 0}}, {{10, 0}}},
+        {"partial overlap, seg1 reversed", Llamada::Inter, {10, 0, 0, 0}, {-5, 0, 5, 0},
+         {{5, 0}}, {{0, 0}}},
+        {"collinear, seg2 ends 5e-8 short of seg1's end", Llamada::Inter, {0, 0, 10, 0},
+         {5, 0, 9.99999995, 0}, {{5, 0}}, {}},
+        {"collinear, seg2 starts 5e-8 after seg1's start", Llamada::Inter, {0, 0, 10, 0},
+         {5e-8, 0, 5, 0}, {{5, 0}}, {}},
+        {"shallow crossing, sine 1e-10", Llamada::Inter, {0, 0, 10, 0}, {-5, -1e-9, 15, 1e-9},
+         {{5, 0}}, {{5, 0}}},
+        // Lines too close to parallel to cross: seg2 runs along seg1's line.
+        {"nearly parallel across seg1's line", Llamada::Inter, {0, 0, 10, 0},
+         {2, -2e-12, 8, 2e-12}, {{2, -2e-12}, {8, 2e-12}}, {}},
+        {"collinear apart", Llamada::Inter, {0, 0, 10, 0}, {12, 0, 15, 0}, {}, {}},
+        {"collinear end to end", Llamada::Inter, {0, 0, 10, 0}, {10, 0, 15, 0}, {}, {}},
+        {"parallel lines", Llamada::Inter, {0, 0, 10, 0}, {0, 1, 10, 1}, {}, {}},
+        {"parallel slanted lines", Llamada::Inter, {0, 0, 3, 4}, {1, 0, 4, 4}, {}, {}},
+        {"identical", Llamada::Inter, {0, 0, 10, 0}, {0, 0, 10, 0}, {}, {}},
+        {"identical, reversed", Llamada::Inter, {0, 0, 10, 0}, {10, 0, 0, 0}, {}, {}},
+        {"identical, with ends", Llamada::ConExtremos, {0, 0, 10, 0}, {0, 0, 10, 0}, {{0, 0}},
+         {{0, 0}}},
+        {"overlap cut replaced by the shared end", Llamada::ConExtremos, {10, 0, 5, 0},
+         {0, 0, 10, 0}, {{10, 0}}, {{10, 0}}},
+        {"seg1 end on seg2 start, with ends", Llamada::ConExtremos, {5, 5, 0, 0}, {0, 0, 10, 0},
+         {{0, 0}}, {{0, 0}}},
+        {"seg1 end on seg2 end, with ends", Llamada::ConExtremos, {5, 5, 10, 0}, {0, 0, 10, 0},
+         {{10, 0}}, {{10, 0}}},
+        {"with ends keeps an overlap at a shared end", Llamada::ConExtremos, {0, 0, 10, 0},
+         {10, 0, 5, 0}, {{5, 0}}, {}},
+        {"with ends keeps a crossing", Llamada::ConExtremos, {0, 0, 10, 0}, {5, -5, 5, 5},
+         {{5, 0}}, {{5, 0}}},
+        {"with ends: no contact", Llamada::ConExtremos, {0, 0, 10, 0}, {10, 1e-7, 10, 5}, {},
+         {}},
+        // Within min(1e-7, 0.0001 * 10) of seg1's end: the end itself.
+        {"crossing at 9.99999999", Llamada::Inter, {0, 0, 10, 0},
+         {9.99999999, -5, 9.99999999, 5}, {}, {{10, 0}}},
+        {"crossing at 9.9999", Llamada::Inter, {0, 0, 10, 0}, {9.9999, -5, 9.9999, 5},
+         {{9.9999, 0}}, {{9.9999, 0}}},
+        {"crossing 1e-8 from seg2's start", Llamada::Inter, {0, 0, 10, 0}, {5, -1e-8, 5, 5},
+         {{5, -1e-8}}, {}},
+        // The snap is also bounded by a ten-thousandth of the length (1e-8 here).
+        {"short seg1, crossing 5e-8 from its end", Llamada::Inter, {0, 0, 0.0001, 0},
+         {0.00009995, -1, 0.00009995, 1}, {{0.00009995, 0}}, {{0.00009995, 0}}},
+        {"short seg1, crossing 5e-9 from its end", Llamada::Inter, {0, 0, 0.0001, 0},
+         {0.000099995, -1, 0.000099995, 1}, {}, {{0.0001, 0}}},
+        {"short seg1, crossing 5e-8 from its start", Llamada::Inter, {0, 0, 0.0001, 0},
+         {5e-8, -1, 5e-8, 1}, {{5e-8, 0}}, {{5e-8, 0}}},
+        {"short seg1, crossing 5e-9 from its start", Llamada::Inter, {0, 0, 0.0001, 0},
+         {5e-9, -1, 5e-9, 1}, {}, {{0, 0}}},
+        // Not snapped (bound 1e-9), but the rounded cut is an end point: that end.
+        {"rounded cut on seg1's start", Llamada::Calcula, {0, 0, 0.00001, 0},
+         {3e-9, -1, 3e-9, 1}, {}, {{0, 0}}},
+        {"rounded cut on seg1's end", Llamada::Calcula, {0, 0, 0.00001, 0},
+         {0.000009997, -1, 0.000009997, 1}, {}, {{0.00001, 0}}},
+        {"rounded cut on seg2's start", Llamada::Calcula, {0, -3e-9, 10, -3e-9},
+         {5, 0, 5, 0.00001}, {{5, 0}}, {}},
+        {"rounded cut on seg2's end", Llamada::Calcula, {0, -3e-9, 10, -3e-9},
+         {5, -0.00001, 5, 0}, {{5, 0}}, {}},
+        // Far from the origin the first estimate misses the touching end by
+        // more than the tolerance; solving again from that end finds it.
+        {"long seg2 ending on seg1", Llamada::Inter, {0, 0, 10, 0}, {5 - 7.3e8, -7.7e8, 5, 0},
+         {{5, 0}}, {}},
+        {"long seg1 ending on seg2", Llamada::Inter, {5 - 7.3e8, -7.7e8, 5, 0}, {0, 0, 10, 0}, {},
+         {{5, 0}}},
+        {"partial overlap, raw engine", Llamada::Calcula, {0, 0, 10, 0}, {5, 0, 15, 0}, {{5, 0}}, {{10, 0}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mt_segmento a = seg(c.a[0], c.a[1], c.a[2], c.a[3]);
+        mt_segmento b = seg(c.b[0], c.b[1], c.b[2], c.b[3]);
+        llama(c.f, &a, &b);
+        EXPECT_EQ(cortes(a), c.cortes1);
+        EXPECT_EQ(cortes(b), c.cortes2);
+        EXPECT_EQ(vvtest::take_texts(), Texts{});
+    }
+}
+
+TEST(InterSegmentos, GeneralCrossingIsTheSameRoundedPointOnBoth) {
+    const double a[4] = {0.1, 0.2, 10.3, 7.7};
+    const double b[4] = {3.3, -5.1, 8.9, 12.2};
+    mt_segmento s1 = seg(a[0], a[1], a[2], a[3]);
+    mt_segmento s2 = seg(b[0], b[1], b[2], b[3]);
+    mt_inter_segmentos(&s1, &s2);
+    ASSERT_EQ(cortes(s1).size(), 1u);
+    EXPECT_EQ(cortes(s1), cortes(s2));
+
+    // The crossing in long double, as a reference.
+    const long double ux = a[2] - a[0], uy = a[3] - a[1], vx = b[2] - b[0], vy = b[3] - b[1];
+    const long double t = ((b[0] - a[0]) * vy - (b[1] - a[1]) * vx) / (ux * vy - uy * vx);
+    const Pt p = cortes(s1)[0];
+    EXPECT_NEAR(p.x, static_cast<double>(a[0] + t * ux), 5.1e-9);
+    EXPECT_NEAR(p.y, static_cast<double>(a[1] + t * uy), 5.1e-9);
+    EXPECT_TRUE(es_multiplo_de_1e8(p.x)) << p;
+    EXPECT_TRUE(es_multiplo_de_1e8(p.y)) << p;
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
+TEST(InterSegmentos, StaleCutsAreEmptied) {
+    mt_segmento a = seg(0, 0, 10, 0);
+    mt_segmento b = seg(0, 1, 10, 1);
+    a.numcortes = 2;
+    b.numcortes = 7;
+    mt_calcula_inter_segmentos(&a, &b);
+    EXPECT_EQ(int32_t{a.numcortes}, 0);
+    EXPECT_EQ(int32_t{b.numcortes}, 0);
+}
+
+TEST(InterSegmentos, ToleranceIsCheckedAndUsedUnchanged) {
+    mt_segmento a = seg(0, 0, 10, 0);
+    mt_segmento b = seg(5, -5, 5, 5);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 0.0);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"EPS > 0."}));
+    EXPECT_EQ(cortes(a), (Pts{{5, 0}}));
+    EXPECT_EQ(cortes(b), (Pts{{5, 0}}));
+
+    // A wider tolerance snaps a crossing 0.0005 from seg1's end; 0.0001 * 10
+    // still bounds it, so 0.0015 is not snapped.
+    a = seg(0, 0, 10, 0);
+    b = seg(9.9995, -5, 9.9995, 5);
+    mt_inter_segmentos_con_precision_dada(&a, &b, 0.01);
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), (Pts{{10, 0}}));
+    b = seg(9.9985, -5, 9.9985, 5);
+    mt_inter_segmentos_con_precision_dada(&a, &b, 0.01);
+    EXPECT_EQ(cortes(a), (Pts{{9.9985, 0}}));
+    EXPECT_EQ(cortes(b), (Pts{{9.9985, 0}}));
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+
+    // A negative tolerance is reported and still used: ends no longer snap,
+    // and the sanity check of the touching collinear pair fails.
+    a = seg(0, 0, 10, 0);
+    b = seg(10, 0, 15, 0);
+    mt_inter_segmentos_con_precision_dada(&a, &b, -1.0);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"EPS > 0.", "(beta1 <= 2*EPS && beta2 <= 2*EPS) || (beta1 >= l2 - 2*EPS && "
+                                 "beta2 >= l2 - 2*EPS)"}));
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
+
+    // The same pair the other way round.
+    mt_calcula_inter_segmentos_con_tolerancia(&b, &a, -1.0);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"EPS > 0.", "(beta1 <= 2*EPS && beta2 <= 2*EPS) || (beta1 >= l2 - 2*EPS && "
+                                 "beta2 >= l2 - 2*EPS)"}));
+
+    // The variant with ends does not check its tolerance.
+    mt_inter_segmentos_con_extremos_con_precision_dada(&a, &b, 0.0);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+    EXPECT_EQ(cortes(a), (Pts{{10, 0}}));
+}
+
+TEST(InterSegmentos, DegenerateSegmentsReportOnceAndTakePart) {
+    // A point on seg1 is a zero-length segment with direction (0, -1).
+    mt_segmento a = seg(0, 0, 10, 0);
+    mt_segmento b = seg(5, 0, 5, 0);
+    mt_inter_segmentos(&a, &b);
+    auto reps = vvtest::take_reports();
+    ASSERT_EQ(reps.size(), 1u);
+    EXPECT_TRUE(reps[0].formatted);
+    EXPECT_EQ(reps[0].text, "dy != 0. (mt_parametros_segmento): (5.000000, 0.000000)");
+    EXPECT_EQ(reps[0].label, vvtest::kVovavavi);
+    EXPECT_GT(reps[0].line, 0);
+    EXPECT_EQ(cortes(a), (Pts{{5, 0}}));
+    EXPECT_EQ(cortes(b), Pts{});
+
+    // A point on a vertical segment runs along it: the collinear cases apply
+    // and their sanity checks see two equal positions.
+    a = seg(0, 0, 0, 10);
+    b = seg(0, 5, 0, 5);
+    mt_calcula_inter_segmentos(&a, &b);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"dy != 0. (mt_parametros_segmento): (0.000000, 5.000000)", "alfa1 != alfa2"}));
+    EXPECT_EQ(cortes(a), (Pts{{0, 5}, {0, 5}}));
+    EXPECT_EQ(cortes(b), Pts{});
+
+    mt_calcula_inter_segmentos(&b, &a);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"dy != 0. (mt_parametros_segmento): (0.000000, 5.000000)", "beta1 != beta2"}));
+    EXPECT_EQ(cortes(b), Pts{});
+    EXPECT_EQ(cortes(a), (Pts{{0, 5}, {0, 5}}));
+
+    // Two equal points: one report each, and with ends they touch.
+    a = seg(1, 2, 1, 2);
+    b = seg(1, 2, 1, 2);
+    mt_inter_segmentos_con_extremos(&a, &b);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"dy != 0. (mt_parametros_segmento): (1.000000, 2.000000)",
+                                           "dy != 0. (mt_parametros_segmento): (1.000000, 2.000000)"}));
+    EXPECT_EQ(cortes(a), (Pts{{1, 2}}));
+    EXPECT_EQ(cortes(b), (Pts{{1, 2}}));
+}
+
+TEST(InterSegmentos, NullRecordsAreReported) {
+    mt_segmento a = seg(0, 0, 10, 0);
+    a.numcortes = 2;
+    mt_inter_segmentos(&a, nullptr);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"seg1 != NULL && seg2 != NULL"}));
+    EXPECT_EQ(int32_t{a.numcortes}, 0);
+    mt_inter_segmentos_con_extremos(nullptr, &a);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"seg1 != NULL && seg2 != NULL"}));
+    mt_calcula_inter_segmentos(nullptr, nullptr);
+    auto reps = vvtest::take_reports();
+    ASSERT_EQ(reps.size(), 1u);
+    EXPECT_EQ(reps[0].text, "seg1 != NULL && seg2 != NULL");
+    EXPECT_EQ(reps[0].label, vvtest::kVovavavi);
+    mt_elimina_cortes_en_extremos(nullptr);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"seg != NULL"}));
+}
+
+struct CasoElimina {
+    int32_t n;
+    Pt c0, c1;
+    Pts quedan;
+    Texts reportes;
+};
+
+TEST(EliminaCortesEnExtremos, RemovesCutsOnTheRecordsOwnEnds) {
+    const CasoElimina casos[] = {
+        {2, {0, 0}, {10, 0}, {}, {}},
+        {2, {10, 0}, {0, 0}, {{0, 0}}, {}},  // the start is tested before the end only
+        {2, {0, 0}, {0, 0}, {}, {}},
+        {2, {10, 0}, {10, 0}, {}, {}},
+        {2, {4, 0}, {0, 0}, {{4, 0}}, {}},
+        {2, {4, 0}, {10, 0}, {{4, 0}}, {}},
+        {2, {4, 0}, {6, 0}, {{4, 0}, {6, 0}}, {}},
+        {1, {10, 0}, {4, 0}, {}, {}},
+        {1, {4, 0}, {0, 0}, {{4, 0}}, {}},
+        {1, {10, 1e-300}, {0, 0}, {{10, 1e-300}}, {}},  // exact comparison
+        {0, {0, 0}, {0, 0}, {}, {}},
+        {3, {0, 0}, {4, 0}, {{4, 0}}, {"seg->numcortes == 2"}},
+        {-1, {0, 0}, {4, 0}, {{4, 0}}, {"seg->numcortes == 2"}},
+    };
+    for (const CasoElimina &c : casos) {
+        mt_segmento s = seg(0, 0, 10, 0);
+        s.numcortes = c.n;
+        s.cortes[0].x = c.c0.x;
+        s.cortes[0].y = c.c0.y;
+        s.cortes[1].x = c.c1.x;
+        s.cortes[1].y = c.c1.y;
+        mt_elimina_cortes_en_extremos(&s);
+        SCOPED_TRACE(testing::Message() << c.n << " " << c.c0 << " " << c.c1);
+        EXPECT_EQ(cortes(s), c.quedan);
+        EXPECT_EQ(vvtest::take_texts(), c.reportes);
+    }
+}
+
+struct CasoExiste {
+    double a[4];
+    double b[4];
+    double prec;  // < 0: the variant without prec
+    vantbool existe;
+    Pt punto;
+};
+
+TEST(ExisteInterseccionEntreSegmentos, AnswersWithTheMeetingPoint) {
+    const Pt intacto{-123.0, -456.0};
+    const CasoExiste casos[] = {
+        {{0, 0, 10, 0}, {5, -5, 5, 5}, -1, CIERTO, {5, 0}},
+        {{0, 0, 10, 0}, {10, 0, 10, 5}, -1, CIERTO, {10, 0}},  // end contact
+        {{0, 0, 10, 0}, {5, 0, 15, 0}, -1, CIERTO, {5, 0}},
+        {{0, 0, 10, 0}, {3, 0, 7, 0}, -1, FALSO, intacto},  // inside, on one line
+        {{0, 0, 10, 0}, {12, -1, 12, 1}, -1, FALSO, intacto},
+        {{0, 0, 10, 0}, {0, 1, 10, 1}, -1, FALSO, intacto},
+        // Found by the end-point fallback within prec.
+        {{0, 0, 10, 0}, {5, 0.005, 5, 5}, -1, CIERTO, {5, 0.005}},
+        {{0, 0, 10, 0}, {5, 0.005, 5, 5}, 0.001, FALSO, intacto},
+        {{0, 0, 10, 0}, {5, 5, 5, 0.005}, -1, CIERTO, {5, 0.005}},
+        // Several ends qualify: the first segment's start comes first.
+        {{0, 0.005, 0, 5}, {0, 0, 10, 0}, -1, CIERTO, {0, 0.005}},
+        {{0, 5, 0, 0.005}, {0, 0, 10, 0}, -1, CIERTO, {0, 0.005}},
+        {{0, 0, 10, 0}, {0, 0.005, 0, 5}, -1, CIERTO, {0, 0}},
+        // Collinear, apart by less than prec.
+        {{0, 0, 10, 0}, {10.005, 0, 15, 0}, -1, CIERTO, {10, 0}},
+    };
+    for (const CasoExiste &c : casos) {
+        SCOPED_TRACE(testing::Message() << c.b[0] << " " << c.b[1] << " " << c.b[2] << " "
+                                        << c.b[3] << " prec " << c.prec);
+        double x = intacto.x, y = intacto.y;
+        const vantbool r =
+            c.prec < 0 ? mt_existe_interseccion_entre_segmentos(c.a[0], c.a[1], c.a[2], c.a[3],
+                                                                c.b[0], c.b[1], c.b[2], c.b[3],
+                                                                &x, &y)
+                       : mt_existe_interseccion_entre_segmentos_prec(
+                             c.a[0], c.a[1], c.a[2], c.a[3], c.b[0], c.b[1], c.b[2], c.b[3],
+                             c.prec, &x, &y);
+        EXPECT_EQ(r, c.existe);
+        EXPECT_EQ((Pt{x, y}), c.punto);
+        EXPECT_EQ(vvtest::take_texts(), Texts{});
+    }
+}
+
+TEST(ExisteInterseccionEntreSegmentos, OutputsAreOptional) {
+    double x = 7;
+    EXPECT_EQ(mt_existe_interseccion_entre_segmentos(0, 0, 10, 0, 5, -5, 5, 5, nullptr, nullptr),
+              CIERTO);
+    EXPECT_EQ(mt_existe_interseccion_entre_segmentos(0, 0, 10, 0, 5, -5, 5, 5, &x, nullptr), CIERTO);
+    EXPECT_EQ(x, 5.0);
+    double y = 7;
+    EXPECT_EQ(mt_existe_interseccion_entre_segmentos_prec(0, 0, 10, 0, 5, 0.005, 5, 5, 0.01,
+                                                          nullptr, &y),
+              CIERTO);
+    EXPECT_EQ(y, 0.005);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
+// ---- properties over many pairs --------------------------------------------
+
+// A record with room behind it, filled with a pattern.
+#pragma pack(push, 1)
+struct RegistroConCola {
+    mt_segmento s;
+    unsigned char cola[26];
+};
+#pragma pack(pop)
+
+void rellena(RegistroConCola &r, unsigned char patron, double x1, double y1, double x2, double y2) {
+    std::memset(&r, patron, sizeof r);
+    r.s.x1 = x1;
+    r.s.y1 = y1;
+    r.s.x2 = x2;
+    r.s.y2 = y2;
+}
+
+// Bytes that a call may write: numcortes and the cuts it reports.
+bool solo_cambian_cortes(const RegistroConCola &antes, const RegistroConCola &despues,
+                         bool cortes_no_validos_intactos) {
+    const auto *p = reinterpret_cast<const unsigned char *>(&antes);
+    const auto *q = reinterpret_cast<const unsigned char *>(&despues);
+    if (std::memcmp(p, q, 34) != 0) return false;
+    if (std::memcmp(p + 70, q + 70, sizeof antes - 70) != 0) return false;
+    if (cortes_no_validos_intactos) {
+        const int32_t n = despues.s.numcortes;
+        for (int i = std::max(n, 0); i < 2; ++i) {
+            if (std::memcmp(p + 38 + 16 * i, q + 38 + 16 * i, 16) != 0) return false;
+        }
+    }
+    return true;
+}
+
+long double distancia_a_segmento(Pt p, const double s[4]) {
+    const long double dx = (long double)s[2] - s[0], dy = (long double)s[3] - s[1];
+    const long double px = (long double)p.x - s[0], py = (long double)p.y - s[1];
+    long double t = (px * dx + py * dy) / (dx * dx + dy * dy);
+    t = std::clamp(t, 0.0L, 1.0L);
+    const long double ex = px - t * dx, ey = py - t * dy;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+bool es_extremo(Pt p, const double s[4]) { return p == Pt{s[0], s[1]} || p == Pt{s[2], s[3]}; }
+
+enum class Tipo { Libre, Toca, ExtremoComun, Rejilla };
+
+TEST(InterSegmentosProperty, RandomPairs) {
+    std::mt19937_64 rng(20240611);
+    std::uniform_real_distribution<double> coord(-100.0, 100.0);
+    std::uniform_real_distribution<double> u01(0.0, 1.0);
+    std::uniform_int_distribution<int> rejilla(-4, 4);
+
+    int n_cruces = 0, n_toques = 0, n_colineales = 0;
+    for (int iter = 0; iter < 40000; ++iter) {
+        const Tipo tipo = static_cast<Tipo>(iter % 4);
+        double a[4], b[4];
+        for (;;) {
+            if (tipo == Tipo::Rejilla) {
+                for (double &v : a) v = 0.5 * rejilla(rng);
+                for (double &v : b) v = 0.5 * rejilla(rng);
+            } else {
+                for (double &v : a) v = coord(rng);
+                for (double &v : b) v = coord(rng);
+            }
+            if (tipo == Tipo::Toca) {
+                // One end of seg2 on seg1's interior, up to 1e-9.
+                const double t = 0.02 + 0.96 * u01(rng);
+                const int k = (iter / 4) % 2 == 0 ? 0 : 2;
+                b[k] = a[0] + t * (a[2] - a[0]) + 1e-9 * (u01(rng) - 0.5);
+                b[k + 1] = a[1] + t * (a[3] - a[1]) + 1e-9 * (u01(rng) - 0.5);
+            } else if (tipo == Tipo::ExtremoComun) {
+                const int i = (iter / 4) % 2 == 0 ? 0 : 2, k = (iter / 8) % 2 == 0 ? 0 : 2;
+                b[k] = a[i];
+                b[k + 1] = a[i + 1];
+            }
+            const double la = std::hypot(a[2] - a[0], a[3] - a[1]);
+            const double lb = std::hypot(b[2] - b[0], b[3] - b[1]);
+            if (la < 0.4 || lb < 0.4) continue;
+            const double seno =
+                ((a[2] - a[0]) * (b[3] - b[1]) - (a[3] - a[1]) * (b[2] - b[0])) / (la * lb);
+            if (tipo == Tipo::Toca && std::fabs(seno) < 0.05) continue;
+            break;
+        }
+        const double seno = ((a[2] - a[0]) * (b[3] - b[1]) - (a[3] - a[1]) * (b[2] - b[0])) /
+                            (std::hypot(a[2] - a[0], a[3] - a[1]) *
+                             std::hypot(b[2] - b[0], b[3] - b[1]));
+        const bool secantes = std::fabs(seno) > 1e-9;
+        SCOPED_TRACE(testing::Message() << "seg1 " << (Pt{a[0], a[1]}) << "-" << (Pt{a[2], a[3]})
+                                        << " seg2 " << (Pt{b[0], b[1]}) << "-"
+                                        << (Pt{b[2], b[3]}));
+
+        // The raw engine: valid cuts only, nothing else touched.
+        RegistroConCola r1, r2;
+        rellena(r1, 0xA5, a[0], a[1], a[2], a[3]);
+        rellena(r2, 0x3C, b[0], b[1], b[2], b[3]);
+        RegistroConCola r1_antes = r1, r2_antes = r2;
+        mt_calcula_inter_segmentos(&r1.s, &r2.s);
+        ASSERT_TRUE(solo_cambian_cortes(r1_antes, r1, true));
+        ASSERT_TRUE(solo_cambian_cortes(r2_antes, r2, true));
+
+        // The removal on top of it.
+        rellena(r1, 0x96, a[0], a[1], a[2], a[3]);
+        rellena(r2, 0x69, b[0], b[1], b[2], b[3]);
+        r1_antes = r1;
+        r2_antes = r2;
+        mt_inter_segmentos(&r1.s, &r2.s);
+        ASSERT_TRUE(solo_cambian_cortes(r1_antes, r1, false));
+        ASSERT_TRUE(solo_cambian_cortes(r2_antes, r2, false));
+        const Pts c1 = cortes(r1.s), c2 = cortes(r2.s);
+
+        for (const Pt &p : c1) {
+            EXPECT_FALSE(es_extremo(p, a)) << p;
+            EXPECT_LT(distancia_a_segmento(p, a), 1e-7L) << p;
+            EXPECT_LT(distancia_a_segmento(p, b), 1e-7L) << p;
+            // Either the other segment's end, copied, or a point of the 1e-8 grid.
+            EXPECT_TRUE(es_extremo(p, b) || (es_multiplo_de_1e8(p.x) && es_multiplo_de_1e8(p.y)))
+                << p;
+        }
+        for (const Pt &p : c2) {
+            EXPECT_FALSE(es_extremo(p, b)) << p;
+            EXPECT_LT(distancia_a_segmento(p, a), 1e-7L) << p;
+            EXPECT_LT(distancia_a_segmento(p, b), 1e-7L) << p;
+            EXPECT_TRUE(es_extremo(p, a) || (es_multiplo_de_1e8(p.x) && es_multiplo_de_1e8(p.y)))
+                << p;
+        }
+        if (secantes) {
+            EXPECT_LE(c1.size(), 1u);
+            EXPECT_LE(c2.size(), 1u);
+            if (!c1.empty() && !c2.empty()) {
+                EXPECT_EQ(c1[0], c2[0]);  // an interior crossing: one point for both
+                ++n_cruces;
+            }
+        } else {
+            ++n_colineales;
+        }
+        if (tipo == Tipo::Toca) {
+            // The touching end itself is seg1's cut; seg2 is touched at its end.
+            const int k = (iter / 4) % 2 == 0 ? 0 : 2;
+            EXPECT_EQ(c1, (Pts{{b[k], b[k + 1]}}));
+            EXPECT_EQ(c2, Pts{});
+            ++n_toques;
+        }
+        if (tipo == Tipo::ExtremoComun && secantes) {
+            EXPECT_EQ(c1, Pts{});
+            EXPECT_EQ(c2, Pts{});
+            const int i = (iter / 4) % 2 == 0 ? 0 : 2;
+            mt_inter_segmentos_con_extremos(&r1.s, &r2.s);
+            EXPECT_EQ(cortes(r1.s), (Pts{{a[i], a[i + 1]}}));
+            EXPECT_EQ(cortes(r2.s), (Pts{{a[i], a[i + 1]}}));
+        }
+        // Consistent data never trips a sanity check.
+        ASSERT_EQ(vvtest::take_texts(), Texts{});
+    }
+    // The sample covers each kind of contact.
+    EXPECT_GT(n_cruces, 1000);
+    EXPECT_GT(n_toques, 1000);
+    EXPECT_GT(n_colineales, 50);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct Pt {
+    double x, y;
+};
+
+bool operator==(Pt a, Pt b) {
+    return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
+           std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
+}
+
+std::ostream &operator<<(std::ostream &os, Pt p) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "(%.17g, %.17g)", p.x, p.y);
+    return os << buf;
+}
+
+struct Tramo {
+    Pt p1, p2;
+};
+
+bool operator==(const Tramo &a, const Tramo &b) { return a.p1 == b.p1 && a.p2 == b.p2; }
+
+std::ostream &operator<<(std::ostream &os, const Tramo &t) { return os << t.p1 << "-" << t.p2; }
+
+// The remnants the result says are valid.
+std::vector<Tramo> resta(double tol, Tramo A, Tramo B, int16_t *n = nullptr) {
+    const double nada = -999.0;
+    double o[8] = {nada, nada, nada, nada, nada, nada, nada, nada};
+    const int16_t r = mt_resta_segmentos(tol, A.p1.x, A.p1.y, A.p2.x, A.p2.y, B.p1.x, B.p1.y,
+                                         B.p2.x, B.p2.y, &o[0], &o[1], &o[2], &o[3], &o[4],
+                                         &o[5], &o[6], &o[7]);
+    if (n != nullptr) *n = r;
+    std::vector<Tramo> out;
+    if (r >= 1) out.push_back({{o[0], o[1]}, {o[2], o[3]}});
+    if (r >= 2) out.push_back({{o[4], o[5]}, {o[6], o[7]}});
+    if (r < 0 || r > 2) ADD_FAILURE() << "result " << r;
+    return out;
+}
+
+using Tramos = std::vector<Tramo>;
+
+struct Caso {
+    const char *nombre;
+    double tol;
+    Tramo A, B;
+    Tramos restos;
+};
+
+TEST(RestaSegmentos, Cases) {
+    const Tramo A{{0, 0}, {10, 0}};
+    const Caso casos[] = {
+        {"B in the middle", 0.01, A, {{3, 0}, {6, 0}}, {{{0, 0}, {3, 0}}, {{6, 0}, {10, 0}}}},
+        {"A reversed", 0.01, {{10, 0}, {0, 0}}, {{3, 0}, {6, 0}},
+         {{{3, 0}, {0, 0}}, {{10, 0}, {6, 0}}}},
+        {"B reversed", 0.01, A, {{6, 0}, {3, 0}}, {{{6, 0}, {10, 0}}, {{0, 0}, {3, 0}}}},
+        {"B ends within tol of A's end", 0.01, A, {{3, 0}, {9.995, 0}}, {{{0, 0}, {3, 0}}}},
+        {"a short remnant still counts", 0.01, A, {{0.02, 0}, {9.995, 0}},
+         {{{0, 0}, {0.02, 0}}}},
+        {"B covers A's start", 0.01, A, {{0, 0}, {4, 0}}, {{{4, 0}, {10, 0}}}},
+        {"B covers A's start, A reversed", 0.01, {{10, 0}, {0, 0}}, {{0, 0}, {4, 0}},
+         {{{10, 0}, {4, 0}}}},
+        {"B covers A's end: the remnant runs against A", 0.01, A, {{5, 0}, {15, 0}},
+         {{{5, 0}, {0, 0}}}},
+        {"B covers A's start from before it: against A", 0.01, A, {{-5, 0}, {5, 0}},
+         {{{10, 0}, {5, 0}}}},
+        {"B covers A's end, A reversed", 0.01, {{10, 0}, {0, 0}}, {{5, 0}, {15, 0}},
+         {{{0, 0}, {5, 0}}}},
+        {"B covers A's start from before, A reversed", 0.01, {{10, 0}, {0, 0}}, {{-5, 0}, {5, 0}},
+         {{{5, 0}, {10, 0}}}},
+        {"B covers A", 0.01, A, {{-5, 0}, {15, 0}}, {}},
+        {"B equals A", 0.01, A, A, {}},
+        {"B equals A within tol", 0.01, A, {{0.005, 0.005}, {9.995, -0.005}}, {}},
+        {"B on a parallel line", 0.01, A, {{0, 1}, {10, 1}}, {A}},
+        {"B crossing A", 0.01, A, {{5, -5}, {5, 5}}, {A}},
+        {"B after A, within tol", 0.01, A, {{10.005, 0}, {20, 0}}, {A}},
+        {"B starts within tol before A's end", 0.01, A, {{9.995, 0}, {20, 0}}, {A}},
+        {"B ends within tol after A's start", 0.01, A, {{-10, 0}, {0.005, 0}}, {A}},
+        {"A reversed, B ends at A's start", 0.01, {{10, 0}, {0, 0}}, {{3, 0}, {10, 0}},
+         {{{3, 0}, {0, 0}}}},
+        {"A ends on B's line, starting off it", 0.01, {{5, 5}, {5, 0}}, {{3, 0}, {6, 0}},
+         {{{5, 5}, {5, 0}}}},
+        {"A starts on B's line, ending off it", 0.01, {{5, 0}, {5, 5}}, {{3, 0}, {6, 0}},
+         {{{5, 0}, {5, 5}}}},
+        {"B before A", 0.01, A, {{-20, 0}, {-0.005, 0}}, {A}},
+        {"B against A after it", 0.01, A, {{20, 0}, {10.005, 0}}, {A}},
+        {"A no longer than tol", 0.01, {{0, 0}, {0.01, 0}}, {{3, 0}, {6, 0}}, {}},
+        {"slanted", 0.01, {{1, 1}, {7, 9}}, {{2.5, 3}, {4, 5}},
+         {{{1, 1}, {2.5, 3}}, {{4, 5}, {7, 9}}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(resta(c.tol, c.A, c.B), c.restos);
+        EXPECT_EQ(vvtest::take_texts(), Texts{});
+    }
+}
+
+TEST(RestaSegmentos, ShortANotOverlappingIsWrittenAndNotCounted) {
+    double o[8] = {};
+    EXPECT_EQ(mt_resta_segmentos(0.01, 0, 0, 0.005, 0, 3, 0, 6, 0, &o[0], &o[1], &o[2], &o[3],
+                                 &o[4], &o[5], &o[6], &o[7]),
+              0);
+    EXPECT_EQ((Pt{o[0], o[1]}), (Pt{0, 0}));
+    EXPECT_EQ((Pt{o[2], o[3]}), (Pt{0.005, 0}));
+}
+
+TEST(RestaSegmentos, PositionOnTheWidenedBoundIsUnreachable) {
+    // t1 equals -tn exactly: no case of the table applies.
+    int16_t n = -1;
+    EXPECT_EQ(resta(0.5, {{-0.5, 0}, {5, 0}}, {{0, 0}, {10, 0}}, &n), Tramos{});
+    EXPECT_EQ(n, 0);
+    auto reps = vvtest::take_reports();
+    ASSERT_EQ(reps.size(), 1u);
+    EXPECT_EQ(reps[0].text, "");
+    EXPECT_EQ(reps[0].label, vvtest::kVovavavi);
+    EXPECT_GT(reps[0].line, 0);
+}
+
+TEST(RestaSegmentos, ChecksAreReportedAndTheWorkGoesOn) {
+    // Null outputs: each reported in order, and the result is still computed.
+    EXPECT_EQ(mt_resta_segmentos(0.01, 0, 0, 10, 0, 3, 0, 6, 0, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr),
+              2);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"(a1x) != NULL", "(a1y) != NULL", "(a2x) != NULL", "(a2y) != NULL",
+                     "(b1x) != NULL", "(b1y) != NULL", "(b2x) != NULL", "(b2y) != NULL"}));
+    double a1x = 0, b2y = 0;
+    EXPECT_EQ(mt_resta_segmentos(0.01, 0, 0, 10, 0, 3, 0, 6, 0, &a1x, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, &b2y),
+              2);
+    EXPECT_EQ(a1x, 0.0);
+    EXPECT_EQ(b2y, 0.0);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(a1y) != NULL", "(a2x) != NULL", "(a2y) != NULL",
+                                           "(b1x) != NULL", "(b1y) != NULL", "(b2x) != NULL"}));
+
+    // A zero-length B: reported here and by the position of each end of A.
+    EXPECT_EQ(resta(0.01, {{0, 0}, {10, 0}}, {{5, 0}, {5, 0}}), (Tramos{{{0, 0}, {10, 0}}}));
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"daux > 1e-8",
+                                           "dy != 0. (mt_parametros_segmento): (5.000000, 0.000000)",
+                                           "dy != 0. (mt_parametros_segmento): (5.000000, 0.000000)"}));
+}
+
+// ---- property over many collinear pairs ------------------------------------
+
+TEST(RestaSegmentosProperty, RemnantsAreCopiedEndsOutsideB) {
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    int cuentas[3] = {0, 0, 0};
+    for (int iter = 0; iter < 20000; ++iter) {
+        // A random line; A and B on it, up to a small offset.
+        const double ang = 3.14159 * u(rng);
+        const double ox = 50 * u(rng), oy = 50 * u(rng);
+        const double ux = std::cos(ang), uy = std::sin(ang);
+        const double tol = iter % 3 == 0 ? 0.01 : 0.001;
+        auto punto = [&](double t) {
+            const double ruido = 0.5 * tol * u(rng);
+            return Pt{ox + t * ux - ruido * uy, oy + t * uy + ruido * ux};
+        };
+        const Pt a1 = punto(10 * u(rng)), a2 = punto(10 * u(rng));
+        Pt b1 = punto(10 * u(rng)), b2 = punto(10 * u(rng));
+        if (iter % 5 == 0) b1 = a1;  // shared ends
+        if (iter % 7 == 0) b2 = a2;
+        const double lb = std::hypot(b2.x - b1.x, b2.y - b1.y);
+        if (lb < 0.1) continue;
+        SCOPED_TRACE(testing::Message() << "A " << a1 << "-" << a2 << " B " << b1 << "-" << b2
+                                        << " tol " << tol);
+
+        int16_t n = -1;
+        const Tramos restos = resta(tol, {a1, a2}, {b1, b2}, &n);
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, 2);
+        ++cuentas[n];
+        for (const Tramo &r : restos) {
+            for (Pt p : {r.p1, r.p2}) {
+                EXPECT_TRUE(p == a1 || p == a2 || p == b1 || p == b2) << p;
+            }
+            const double dx = r.p2.x - r.p1.x, dy = r.p2.y - r.p1.y;
+            EXPECT_GT(dx * dx + dy * dy, tol * tol);
+            if (r == Tramo{a1, a2}) continue;
+            // What is left lies outside B's span.
+            const double mx = (r.p1.x + r.p2.x) / 2, my = (r.p1.y + r.p2.y) / 2;
+            const double t = ((mx - b1.x) * (b2.x - b1.x) + (my - b1.y) * (b2.y - b1.y)) / (lb * lb);
+            EXPECT_TRUE(t < 0.0 || t > 1.0) << r << " t " << t;
+        }
+        if (n == 2) {
+            // B inside A: both remnants run like A, one from each of its ends.
+            for (const Tramo &r : restos) {
+                EXPECT_GT((r.p2.x - r.p1.x) * (a2.x - a1.x) + (r.p2.y - r.p1.y) * (a2.y - a1.y), 0)
+                    << r;
+            }
+            EXPECT_TRUE((restos[0].p1 == a1 && restos[1].p2 == a2) ||
+                        (restos[0].p2 == a2 && restos[1].p1 == a1));
+        }
+        EXPECT_EQ(vvtest::take_texts(), Texts{});
+    }
+    EXPECT_GT(cuentas[0], 1000);
+    EXPECT_GT(cuentas[1], 1000);
+    EXPECT_GT(cuentas[2], 1000);
+}
+
+}  // namespace
