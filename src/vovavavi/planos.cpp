@@ -25,7 +25,8 @@ void i_comprueba_vector_unitario_3D(double Ux, double Uy, double Uz) {
     if (!(e > 0.)) {
         e = -e;
     }
-    VV_CHECK(e < 1e-6, "ABS((Ux * Ux + Uy * Uy + Uz * Uz) - 1.) < 1e-6");
+    // Reported only when |e| >= 1e-6: a NaN passes, as in the plane check.
+    VV_CHECK(!(e >= 1e-6), "ABS((Ux * Ux + Uy * Uy + Uz * Uz) - 1.) < 1e-6");
 }
 
 // ---- planes ------------------------------------------------------------------

@@ -19,7 +19,8 @@ bool i_es_diferencia_nula(double d) {
 }  // namespace
 
 void i_comprueba_vector_unitario_2D(double Ux, double Uy) {
-    VV_CHECK(fabs((Ux * Ux + Uy * Uy) - 1.) < 1e-6, "ABS((Ux * Ux + Uy * Uy) - 1.) < 1e-6");
+    // Reported only when the error is 1e-6 or more: a NaN one is not.
+    VV_CHECK(!(fabs((Ux * Ux + Uy * Uy) - 1.) >= 1e-6), "ABS((Ux * Ux + Uy * Uy) - 1.) < 1e-6");
 }
 
 void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double *l, double *Ux, double *Uy,
@@ -254,22 +255,24 @@ void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, doubl
     difxa = fabs(xa2 - xa1);
     difxb = fabs(xb2 - xb1);
 
+    // The checks below report only when the difference is at most the
+    // tolerance; a NaN difference is not reported.
     if (difxa > Eps && difxb > Eps) {
         a1 = (ya2 - ya1) / (xa2 - xa1);
         a2 = (yb2 - yb1) / (xb2 - xb1);
         b1 = ya1 - a1 * xa1;
         b2 = yb1 - a2 * xb1;
-        VV_CHECK(fabs(a2 - a1) > Eps2, "fabs(a2 - a1) > Eps2");
+        VV_CHECK(!(fabs(a2 - a1) <= Eps2), "fabs(a2 - a1) > Eps2");
         xc = (b1 - b2) / (a2 - a1);
         yc = a1 * xc + b1;
     } else if (difxa < Eps) {
-        VV_CHECK(difxb > Eps, "difxb > Eps");
+        VV_CHECK(!(difxb <= Eps), "difxb > Eps");
         a2 = (yb2 - yb1) / (xb2 - xb1);
         b2 = yb1 - a2 * xb1;
         xc = xa2;
         yc = a2 * xa2 + b2;
     } else if (difxb < Eps) {
-        VV_CHECK(difxa > Eps, "difxa > Eps");
+        VV_CHECK(!(difxa <= Eps), "difxa > Eps");
         a1 = (ya2 - ya1) / (xa2 - xa1);
         b1 = ya1 - a1 * xa1;
         xc = xb2;
@@ -351,7 +354,7 @@ void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2
     }
 
     d = RAIZ(CUAD(*x2 - *x1) + CUAD(*y2 - *y1));
-    VV_CHECK(d > 0., "distancia > 0.");
+    VV_CHECK(!(d <= 0.), "distancia > 0.");  // a NaN length is not reported
     Ux = (*x2 - *x1) / d;
     Uy = (*y2 - *y1) / d;
 

@@ -37,7 +37,8 @@ uint16_t i_bits_bajos_16(double d) {
 uint16_t i_metros_a_cm_ushort(double metros) {
     VV_CHECK(metros >= 0., "metros >= 0.");
     const double d = std::floor(metros * 100 + 0.5);
-    VV_CHECK(d <= USHRT_MAX, "d <= USHRT_MAX");
+    // Reported only when d exceeds the bound: a NaN passes.
+    VV_CHECK(!(d > USHRT_MAX), "d <= USHRT_MAX");
     return i_bits_bajos_16(d);
 }
 

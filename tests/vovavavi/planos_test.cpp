@@ -47,7 +47,7 @@ TEST(VectorUnitario3D, ReportsFromOneMillionthOfSquaredLength) {
         {{1.000001, 0, 0}, true},     // e = 2e-6
         {{0, 0, 0.999999}, true},     // e = -2e-6
         {{0, 0, 0}, true},
-        {{kNaN, 0, 0}, true},
+        {{kNaN, 0, 0}, false},  // reported only when |e| >= 1e-6
         {{0, std::numeric_limits<double>::infinity(), 0}, true},
     };
     for (const auto &k : cases) {
@@ -544,7 +544,7 @@ TEST(VectoresUnitariosParalelos, DecideOnTheDotProduct) {
         {kPar2, {0.5, 0}, {2, 0}, CIERTO, {kUnit2D, kUnit2D}},
         {kParMismo2, ex, {1, 0.01}, CIERTO, {kUnit2D}},
         {kPar3, {0, 0, 2}, {0, 0, 0.5}, CIERTO, {kUnit3D, kUnit3D}},
-        {kParDistinto3, {kNaN, 0, 0}, menos_ex, FALSO, {kUnit3D}},
+        {kParDistinto3, {kNaN, 0, 0}, menos_ex, FALSO, {}},
         {kTieneMismo3, ex, {0, 0, 0}, FALSO, {kUnit3D, kPromesa}},
     };
     for (const auto &k : cases) {

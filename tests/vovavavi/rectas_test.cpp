@@ -424,6 +424,29 @@ TEST(LineCut, DegenerateCases) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(x) != NULL", "(y) != NULL"}));
 }
 
+TEST(LineCut, NaNDifferencesAreNotReported) {
+    // Each check reports only when its difference is at most the tolerance; a NaN one is not.
+    struct Case {
+        double xa1, ya1, xa2, ya2, xb1, yb1, xb2, yb2;
+        double x;  // NaN: any NaN
+    } const cases[] = {
+        {0, kNaN, 1, 1, 0, 1, 1, 0, kNaN},                // NaN slope difference
+        {0, 0, 1e-11, 1e300, 0, 0, 1e-11, 1e300, kNaN},   // infinite slopes: inf - inf
+        {1, 0, 1, 1, kNaN, 0, 3, 1, 1},                   // first vertical, difxb NaN
+        {kNaN, 0, 3, 1, 1, 0, 1, 1, 1},                   // second vertical, difxa NaN
+    };
+    for (const auto &c : cases) {
+        double x = 9, y = 9;
+        mt_punto_corte_rectas(c.xa1, c.ya1, c.xa2, c.ya2, c.xb1, c.yb1, c.xb2, c.yb2, &x, &y);
+        EXPECT_TRUE(vvtest::take_texts().empty()) << c.xa1 << "," << c.ya1 << " " << c.xb1;
+        if (std::isnan(c.x))
+            EXPECT_TRUE(std::isnan(x));
+        else
+            EXPECT_EQ(x, c.x);
+        EXPECT_NE(y, 9.0);
+    }
+}
+
 TEST(LineIntersection, PointAndDirection) {
     const double r = std::sqrt(0.5);
     double x = 9, y = 9;
@@ -458,8 +481,9 @@ TEST(LineIntersection, ChecksUnitDirectionsAndOutputs) {
     // Within 1e-6 of unit length: no report.
     EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D(0, 0, 1.0000004, 0, 0, 0, 0, 0.9999996, &x, &y),
               CIERTO);
+    // A NaN length error is not 1e-6 or more: no report either.
     EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D(0, 0, 1, 0, 0, 0, kNaN, 0, &x, &y), CIERTO);
-    EXPECT_EQ(vvtest::take_texts(), Texts{kUnit});
+    EXPECT_TRUE(vvtest::take_texts().empty());
 
     y = 9;
     EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D(0, 3, 1, 0, 2, 0, 0, 1, nullptr, &y), CIERTO);
@@ -535,10 +559,15 @@ TEST(LateralShift, DegenerateAndNullInputs) {
     x2 = 1;
     y2 = 0;
     mt_desplaza_puntos_de_recta_lateralmente(&x1, &y1, &x2, &y2, 1);
-    const auto reports = vvtest::take_reports();
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back().text, "distancia > 0.");
-    EXPECT_EQ(reports.back().label, vvtest::kVovavavi);
+    // Reported by CUAD and RAIZ only: a NaN length is not "0 or less".
+    Texts texts;
+    for (const auto &r : vvtest::take_reports()) {
+        texts.push_back(r.text);
+        EXPECT_EQ(r.label, vvtest::kDefmath) << r.text;
+    }
+    EXPECT_EQ(texts,
+              (Texts{"_isnan(x) == 0", "_isnan(cuad) == 0", "x >= 0.", "_isnan(x) == 0", "_isnan(raiz) == 0"}));
+    EXPECT_TRUE(std::isnan(x2));
 }
 
 TEST(TwoPointsOfLine, DividesByTheLargerCoefficient) {

@@ -69,7 +69,7 @@ TEST(MetrosACmUchar, CutsToTheLowBits) {
         {1e300, 0, {"d <= USHRT_MAX"}},
         {kInf, 0, {"d <= USHRT_MAX"}},
         {-kInf, 0, {"metros >= 0."}},
-        {kNaN, 0, {"metros >= 0.", "d <= USHRT_MAX"}},
+        {kNaN, 0, {"metros >= 0."}},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.m);
