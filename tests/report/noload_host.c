@@ -69,6 +69,26 @@ int main(void) {
             EXPECT(strcmp(text, "_isnan(raiz) == 0") == 0);
         }
     }
+    /* The first formatted report loads the string service. */
+    {
+        double l = -1.0;
+        f_mt_parametros_segmento(1.5, -2.25, 1.5, -2.25, &l, NULL, NULL, "host (HOST.EXE)", 77);
+        EXPECT(l == 0.0);
+        EXPECT(loaded("libvantstr.so"));
+        if (svc != NULL) {
+            num_fn num;
+            reporte_fn rep;
+            *(void **)(&num) = dlsym(svc, "vantassert_num_reportes");
+            *(void **)(&rep) = dlsym(svc, "vantassert_reporte");
+            char text[256], label[64];
+            int line = 0, formatted = 0;
+            EXPECT(num != NULL && num() == 3);
+            EXPECT(rep != NULL && rep(2, text, sizeof text, label, sizeof label, &line, &formatted) == 1);
+            EXPECT(strcmp(text, "dy != 0. (mt_parametros_segmento): (1.500000, -2.250000)") == 0);
+            EXPECT(strcmp(label, "host (HOST.EXE)") == 0);
+            EXPECT(line == 77 && formatted == 1);
+        }
+    }
     if (failures == 0) {
         printf("noload host: all checks passed\n");
     }
