@@ -1,0 +1,218 @@
+// The table of exports against the export list and the public header; the
+// alias groups of the built library; the layout of the segment record.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export_table.h"
+
+namespace {
+
+std::string read_file(const char *path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> export_list() {
+    std::ifstream in(VVX_EXPORT_LIST);
+    std::vector<std::string> names;
+    for (std::string name; in >> name;) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::string squeeze(const std::string &s) {
+    std::string out;
+    for (char c : s) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!out.empty() && out.back() != ' ') {
+                out += ' ';
+            }
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    if (!out.empty() && out.front() == ' ') {
+        out.erase(0, 1);
+    }
+    return out;
+}
+
+struct Declared {
+    std::string result;                                      // type words
+    std::vector<std::pair<std::string, std::string>> params;  // type words, name
+};
+
+// The declarations of the header, by name: "VV_API <type> <name>(<params>);".
+std::map<std::string, Declared> header_declarations() {
+    std::string text = read_file(VVX_HEADER);
+    text = std::regex_replace(text, std::regex(R"(/\*[\s\S]*?\*/)"), " ");
+    text = std::regex_replace(text, std::regex(R"(//[^\n]*)"), " ");
+    std::map<std::string, Declared> out;
+    const std::regex decl(R"(VV_API\s+([^;()]*?)\(([^;()]*)\)\s*;)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), decl);
+         it != std::sregex_iterator(); ++it) {
+        std::string head = squeeze((*it)[1]);
+        const std::size_t cut = head.find_last_of(" *");
+        Declared d;
+        const std::string name = head.substr(cut + 1);
+        d.result = squeeze(head.substr(0, cut + 1));
+        const std::string params = squeeze((*it)[2]);
+        if (params != "void") {
+            std::stringstream ss(params);
+            for (std::string p; std::getline(ss, p, ',');) {
+                p = squeeze(p);
+                const std::size_t c = p.find_last_of(" *");
+                d.params.emplace_back(squeeze(p.substr(0, c + 1)), p.substr(c + 1));
+            }
+        }
+        out[name] = d;
+    }
+    return out;
+}
+
+// The header's type words for a kind (several typedefs share one width).
+bool type_matches(const std::string &words, vvx::Kind k, bool vantbool) {
+    using vvx::Kind;
+    static const std::map<std::string, std::pair<Kind, bool>> table = {
+        {"void", {Kind::Void, false}},
+        {"double", {Kind::Double, false}},
+        {"float", {Kind::Float, false}},
+        {"signed char", {Kind::Char, false}},
+        {"unsigned char", {Kind::UChar, false}},
+        {"int16_t", {Kind::Short, false}},
+        {"vantbool", {Kind::Short, true}},
+        {"uint16_t", {Kind::UShort, false}},
+        {"vv_int", {Kind::Int, false}},
+        {"vv_long", {Kind::Int, false}},
+        {"vv_time_t", {Kind::Int, false}},
+        {"vv_uint", {Kind::UInt, false}},
+        {"vv_ulong", {Kind::UInt, false}},
+        {"vv_size_t", {Kind::UInt, false}},
+        {"vv_int64", {Kind::Int64, false}},
+        {"vv_time64_t", {Kind::Int64, false}},
+        {"vv_uint64", {Kind::UInt64, false}},
+        {"void *", {Kind::Pointer, false}},
+        {"const void *", {Kind::Pointer, false}},
+        {"const char *", {Kind::Text, false}},
+        {"double *", {Kind::DoublePtr, false}},
+        {"vantbool *", {Kind::VantboolPtr, true}},
+        {"mt_segmento *", {Kind::SegmentPtr, false}},
+    };
+    const auto it = table.find(words);
+    return it != table.end() && it->second.first == k && it->second.second == vantbool;
+}
+
+TEST(Table, HasExactlyTheExportList) {
+    std::vector<std::string> table;
+    for (const vvx::Export &e : vvx::kExports) {
+        table.push_back(e.name);
+    }
+    std::vector<std::string> list = export_list();
+    ASSERT_EQ(list.size(), 240u);
+    std::sort(table.begin(), table.end());
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(std::adjacent_find(table.begin(), table.end()), table.end()) << "a name twice";
+    EXPECT_EQ(table, list);
+}
+
+TEST(Table, ParameterTextsAreWellFormed) {
+    for (const vvx::Export &e : vvx::kExports) {
+        std::vector<vvx::Param> params;
+        std::string error;
+        EXPECT_TRUE(vvx::parse_params(e, params, error)) << e.name << ": " << error;
+    }
+}
+
+// Names, C types and vantbool marks of the table agree with the header, in
+// the header's order.
+TEST(Table, AgreesWithTheHeader) {
+    const std::map<std::string, Declared> header = header_declarations();
+    ASSERT_EQ(header.size(), vvx::kNumExports);
+    for (const vvx::Export &e : vvx::kExports) {
+        SCOPED_TRACE(e.name);
+        const auto it = header.find(e.name);
+        ASSERT_NE(it, header.end()) << "not declared in the header";
+        const Declared &d = it->second;
+        EXPECT_TRUE(type_matches(d.result, e.result, e.result_vantbool))
+            << "result: header says '" << d.result << "'";
+        std::vector<vvx::Param> params;
+        std::string error;
+        ASSERT_TRUE(vvx::parse_params(e, params, error)) << error;
+        ASSERT_EQ(params.size(), d.params.size());
+        for (std::size_t k = 0; k < params.size(); ++k) {
+            EXPECT_EQ(params[k].name, d.params[k].second) << "parameter " << k;
+            EXPECT_TRUE(type_matches(d.params[k].first, params[k].kind, params[k].vantbool))
+                << params[k].name << ": header says '" << d.params[k].first << "'";
+        }
+    }
+}
+
+// Each alias group is one entry point; every other name has its own.
+TEST(Library, AliasGroupsShareOneAddress) {
+    void *lib = dlopen(VVX_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(lib, nullptr) << dlerror();
+    const std::vector<std::set<std::string>> groups = {
+        {"cambtipo_bool_a_int", "cambtipo_bool_a_ulong"},
+        {"cambtipo_long_a_time_t", "cambtipo_nousar_unsigned_long_a_ptr"},
+        {"cambtipo_size_t_a_int64", "cambtipo_size_t_a_unsigned_int64",
+         "cambtipo_unsigned_long_a_int64"},
+        {"cambtipo_size_t_a_unsigned_long", "cambtipo_time_t_a_unsigned_long"},
+    };
+    std::map<const void *, std::set<std::string>> by_address;
+    for (const vvx::Export &e : vvx::kExports) {
+        void *sym = dlsym(lib, e.name);
+        ASSERT_NE(sym, nullptr) << e.name;
+        EXPECT_EQ(sym, e.address) << e.name << ": the table calls another address";
+        by_address[sym].insert(e.name);
+    }
+    std::vector<std::set<std::string>> shared;
+    for (const auto &[address, names] : by_address) {
+        if (names.size() > 1) {
+            shared.push_back(names);
+        }
+    }
+    std::sort(shared.begin(), shared.end());
+    std::vector<std::set<std::string>> expected = groups;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shared, expected);
+    EXPECT_EQ(by_address.size(), 235u) << "entry points";
+}
+
+TEST(Record, HasTheFixedLayout) {
+    EXPECT_EQ(offsetof(mt_segmento, x1), 0u);
+    EXPECT_EQ(offsetof(mt_segmento, y1), 8u);
+    EXPECT_EQ(offsetof(mt_segmento, x2), 16u);
+    EXPECT_EQ(offsetof(mt_segmento, y2), 24u);
+    EXPECT_EQ(offsetof(mt_segmento, reservado), 32u);
+    EXPECT_EQ(offsetof(mt_segmento, numcortes), 34u);
+    mt_segmento s{};
+    const auto at = [&s](const void *field) {
+        return static_cast<std::size_t>(static_cast<const char *>(field) -
+                                        reinterpret_cast<const char *>(&s));
+    };
+    EXPECT_EQ(at(&s.cortes[0].x), 38u);
+    EXPECT_EQ(at(&s.cortes[0].y), 46u);
+    EXPECT_EQ(at(&s.cortes[1].x), 54u);
+    EXPECT_EQ(at(&s.cortes[1].y), 62u);
+    EXPECT_EQ(sizeof(mt_segmento), 70u);
+    EXPECT_EQ(sizeof(s.reservado), 2u);
+    EXPECT_EQ(sizeof(s.numcortes), 4u);
+}
+
+}  // namespace

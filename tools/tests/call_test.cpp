@@ -1,0 +1,277 @@
+// vovavavi-call run as a host would run it: its output and exit status.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string drain(int fd) {
+    std::string s;
+    char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) {
+        s.append(buf, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return s;
+}
+
+Outcome run(const std::vector<std::string> &args) {
+    std::vector<char *> argv;
+    std::string tool = VVX_CALL;
+    argv.push_back(tool.data());
+    std::vector<std::string> copy = args;
+    for (std::string &a : copy) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, err[0]);
+    pid_t pid = 0;
+    Outcome r;
+    const int rc = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    if (rc != 0) {
+        close(out[0]);
+        close(err[0]);
+        return r;
+    }
+    // stderr is read after stdout; the tool writes little to either.
+    r.out = drain(out[0]);
+    r.err = drain(err[0]);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return r;
+}
+
+// A pattern is the literal text except that '#' stands for a line number.
+bool matches(const std::string &text, const std::string &pattern) {
+    std::size_t t = 0;
+    for (std::size_t p = 0; p < pattern.size(); ++p) {
+        if (pattern[p] == '#') {
+            const std::size_t start = t;
+            while (t < text.size() && std::isdigit(static_cast<unsigned char>(text[t]))) {
+                ++t;
+            }
+            if (t == start) {
+                return false;
+            }
+        } else if (t >= text.size() || text[t++] != pattern[p]) {
+            return false;
+        }
+    }
+    return t == text.size();
+}
+
+struct Case {
+    std::vector<std::string> args;
+    std::string out;  // pattern for the whole of stdout
+};
+
+class Answers : public testing::TestWithParam<Case> {};
+
+TEST_P(Answers, PrintsResultsOutputsAndReports) {
+    const Case &c = GetParam();
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(matches(r.out, c.out)) << "stdout:\n" << r.out << "expected:\n" << c.out;
+    EXPECT_EQ(r.err, "") << "the service must be silenced";
+}
+
+// Test names: the export called (or the option) and the case's index.
+template <typename C>
+std::string case_name(const testing::TestParamInfo<C> &info) {
+    std::string name = info.param.args.empty() ? "none" : info.param.args[0];
+    for (char &c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            c = '_';
+        }
+    }
+    return std::to_string(info.index) + "_" + name;
+}
+
+const std::string kDefmath = "defmath (VOVAVAVI.DLL)";
+const std::string kVovavavi = "vovavavi (VOVAVAVI.DLL)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, Answers,
+    testing::Values(
+        Case{{"mt_distancia", "0", "0", "3", "4"}, "5\n"},
+        Case{{"mt_punto_corte_rectas", "2", "0", "2", "5", "0", "0", "4", "4"}, "x = 2\ny = 2\n"},
+        // vantbool results, doubles read back exactly, hexadecimal and special values
+        Case{{"ES_CERO", "5e-5"}, "CIERTO\n"},
+        Case{{"ES_MAYOR_CERO", "0x1.a36e2eb1c432dp-15"}, "FALSO\n"},
+        Case{{"prec_redondea_decimales", "2.345", "0.01"}, "2.3500000000000001\n"},
+        Case{{"mt_producto_escalar_2D", "0x1p-1074", "1", "1", "0"}, "4.9406564584124654e-324\n"},
+        Case{{"mt_distancia", "0", "0", "-inf", "0"}, "inf\n"},
+        Case{{"CUAD", "-0x1.8p1"}, "9\n"},
+        Case{{"CUAD", "-0"}, "0\n"},
+        // every report with its text, label and line
+        Case{{"RAIZ", "-1"},
+             "-nan\nreport: \"x >= 0.\" " + kDefmath + ", line #\nreport: \"_isnan(raiz) == 0\" " +
+                 kDefmath + ", line #\n"},
+        Case{{"CUAD", "nan"},
+             "nan\nreport: \"_isnan(x) == 0\" " + kDefmath + ", line #\nreport: \"_isnan(cuad) == 0\" " +
+                 kDefmath + ", line #\n"},
+        Case{{"f_mt_parametros_segmento", "0", "0", "0", "0", "host (HOST.EXE)", "77"},
+             "l = -0\nUx = 0\nUy = -1\nreport: \"dy != 0. (mt_parametros_segmento): (0.000000, "
+             "0.000000)\" host (HOST.EXE), line 77 (formatted)\n"},
+        Case{{"mt_real_a_proyectado", "6", "1", "2", "3"},
+             "u = (not written)\nv = (not written)\nreport: \"\" " + kVovavavi + ", line #\n"},
+        // segment records in and out
+        Case{{"mt_inter_segmentos", "0", "0", "10", "0", "5", "-5", "5", "5"},
+             "seg1.numcortes = 1\nseg1.cortes[0] = (5, 0)\nseg2.numcortes = 1\n"
+             "seg2.cortes[0] = (5, 0)\n"},
+        Case{{"mt_inter_segmentos", "0", "0", "10", "0", "7", "0", "3", "0"},
+             "seg1.numcortes = 2\nseg1.cortes[0] = (3, 0)\nseg1.cortes[1] = (7, 0)\n"
+             "seg2.numcortes = 0\n"},
+        // in-out pointers, arrays, vantbool arguments, integer and text results
+        Case{{"mt_filtra_angulo", "-0.5"}, "d = 5.7831853071795862\n"},
+        Case{{"mt_pasar_a_unitario_2D", "3", "4"}, "Ux = 0.59999999999999998\nUy = 0.80000000000000004\n"},
+        Case{{"mt_convierte_metros_en_cm_con_precision", "3", "0.333", "0.333", "0.334"},
+             "distancias[0] = 33\ndistancias[1] = 34\ndistancias[2] = 33\n"},
+        Case{{"mt_convierte_metros_en_cm_con_precision", "0"}, ""},
+        Case{{"mt_calcular_ejes_segun_vector_x_local", "0", "1", "0", "FALSO"},
+             "x1 = 0\ny1 = 1\nz1 = 0\nx2 = -1\ny2 = 0\nz2 = 0\nx3 = 0\ny3 = -0\nz3 = 1\n"},
+        Case{{"vantprec_mascara_numero_decimales", "3"}, "\"%.3f\"\n"},
+        Case{{"vovavavi_compara_doubles", "1", "1.5", "0.5"}, "-1\n"},
+        Case{{"prec_redondea_numero_decimales", "3.14159", "0x2"}, "3.1400000000000001\n"},
+        Case{{"testvmat_test_vovavavi"}, ""}),
+    case_name<Case>);
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, Answers,
+    testing::Values(
+        Case{{"cambtipo_bool_a_int", "CIERTO"}, "1\n"},
+        Case{{"cambtipo_int_a_bool", "2"},
+             "CIERTO\nreport: \"dato == 1\" cambtipo (VOVAVAVI.DLL), line #\n"},
+        Case{{"cambtipo_double_a_float", "0.1"}, "0.100000001\n"},
+        Case{{"cambtipo_nousar_ptr_a_unsigned_long", "0x1234"}, "4660\n"},
+        Case{{"cambtipo_nousar_unsigned_long_a_ptr", "4660"}, "0x1234\n"},
+        Case{{"cambtipo_int_a_char", "-128"}, "-128\n"},
+        Case{{"cambtipo_ulong_a_ushort_max", "4294967295"}, "65535\n"},
+        Case{{"cambtipo_unsigned_int64_a_int64", "18446744073709551615"},
+             "-1\nreport: \"dato <= _I64_MAX\" cambtipo (VOVAVAVI.DLL), line #\n"}),
+    case_name<Case>);
+
+struct Refusal {
+    std::vector<std::string> args;
+    std::string err;  // pattern for the whole of stderr
+};
+
+class Refusals : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, SayWhyInOneLineWithStatusTwo) {
+    const Refusal &c = GetParam();
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(matches(r.err, c.err)) << "stderr:\n" << r.err << "expected:\n" << c.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, Refusals,
+    testing::Values(
+        Refusal{{"mt_distanica", "0", "0", "3", "4"},
+                "vovavavi-call: no export named 'mt_distanica'; --list shows them\n"},
+        Refusal{{"es_cero", "1"},
+                "vovavavi-call: no export named 'es_cero' (did you mean ES_CERO?); --list shows "
+                "them\n"},
+        Refusal{{"mt_distancia", "0", "0", "3"},
+                "vovavavi-call: mt_distancia takes 4 arguments (x1 y1 x2 y2), 3 given\n"},
+        Refusal{{"mt_distancia", "0", "0", "3", "4", "5"},
+                "vovavavi-call: mt_distancia takes 4 arguments (x1 y1 x2 y2), 5 given\n"},
+        Refusal{{"testvmat_test_vovavavi", "1"},
+                "vovavavi-call: testvmat_test_vovavavi takes 0 arguments (none), 1 given\n"},
+        Refusal{{"mt_inter_segmentos", "0", "0", "10", "0", "5", "-5"},
+                "vovavavi-call: mt_inter_segmentos takes 8 arguments (seg1.x1 seg1.y1 seg1.x2 "
+                "seg1.y2 seg2.x1 seg2.y1 seg2.x2 seg2.y2), 6 given\n"},
+        Refusal{{"mt_convierte_metros_en_cm_con_precision", "3", "0.1"},
+                "vovavavi-call: mt_convierte_metros_en_cm_con_precision takes 4 arguments (num "
+                "distancias[num]...), 2 given\n"},
+        Refusal{{"mt_distancia", "0", "0", "3", "four"},
+                "vovavavi-call: argument 4 (y2) of mt_distancia 'four' is not a number\n"},
+        Refusal{{"mt_distancia", "0", "", "3", "4"},
+                "vovavavi-call: argument 2 (y1) of mt_distancia '' is not a number\n"},
+        Refusal{{"mt_distancia", "0", "1.5x", "3", "4"},
+                "vovavavi-call: argument 2 (y1) of mt_distancia '1.5x' is not a number\n"},
+        Refusal{{"mt_distancia", " 0", "0", "3", "4"},
+                "vovavavi-call: argument 1 (x1) of mt_distancia ' 0' is not a number\n"},
+        Refusal{{"mt_inter_segmentos", "0", "0", "10", "zero", "5", "-5", "5", "5"},
+                "vovavavi-call: argument 4 (seg1.y2) of mt_inter_segmentos 'zero' is not a "
+                "number\n"},
+        Refusal{{"prec_redondea_numero_decimales", "1", "256"},
+                "vovavavi-call: argument 2 (n) of prec_redondea_numero_decimales '256' is out of "
+                "range for unsigned char\n"},
+        Refusal{{"prec_redondea_numero_decimales", "1", "-1"},
+                "vovavavi-call: argument 2 (n) of prec_redondea_numero_decimales '-1' is out of "
+                "range for unsigned char\n"},
+        Refusal{{"prec_redondea_numero_decimales", "1", "2.5"},
+                "vovavavi-call: argument 2 (n) of prec_redondea_numero_decimales '2.5' is not an "
+                "integer\n"},
+        Refusal{{"mt_calcular_ejes_segun_vector_x_local", "0", "1", "0", "SI"},
+                "vovavavi-call: argument 4 (interruptor) of mt_calcular_ejes_segun_vector_x_local "
+                "'SI' is not CIERTO, FALSO or an integer\n"},
+        Refusal{{"vantprec_mascara_numero_decimales", "2147483648"},
+                "vovavavi-call: argument 1 (n) of vantprec_mascara_numero_decimales '2147483648' "
+                "is out of range for int32_t\n"},
+        Refusal{{"--bogus"}, "vovavavi-call: unknown option '--bogus' (try --help)\n"},
+        Refusal{{"--list", "a", "b"}, "vovavavi-call: --list takes at most one argument\n"}),
+    case_name<Refusal>);
+
+TEST(List, ShowsEverySignature) {
+    const Outcome r = run({"--list"});
+    EXPECT_EQ(r.status, 0);
+    std::size_t lines = 0;
+    for (char c : r.out) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 240u);
+    EXPECT_NE(r.out.find("double mt_distancia(double x1, double y1, double x2, double y2)\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("vantbool ES_CERO(double x)\n"), std::string::npos);
+    EXPECT_NE(r.out.find("void mt_inter_segmentos(mt_segmento *seg1 /*may be null*/, mt_segmento *seg2 /*may be "
+                         "null*/)\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("void testvmat_test_vovavavi(void)\n"), std::string::npos);
+}
+
+TEST(List, FiltersByName) {
+    const Outcome r = run({"--list", "mt_distancia_3D"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, "
+              "double z2)\n");
+}
+
+TEST(Usage, WithoutArgumentsIsAnError) {
+    const Outcome r = run({});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("usage: vovavavi-call NAME ARGUMENTS..."), std::string::npos);
+}
+
+}  // namespace
