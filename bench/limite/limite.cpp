@@ -190,6 +190,9 @@ void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
         }
         alfa = ajusta_relativo(alfa, l1, eps);
         beta = ajusta_relativo(beta, l2, eps);
+        // A cut needs alfa or beta strictly inside its segment; the coincidences
+        // below only ever move them to an end, so without one there is none.
+        if (!(0. < alfa && alfa < l1) && !(0. < beta && beta < l2)) return;
         const double xc = redondea(ax1 + c1 * alfa, 1e-8);
         const double yc = redondea(ay1 + s1 * alfa, 1e-8);
         if (xc == ax1 && yc == ay1) alfa = 0.;

@@ -23,10 +23,17 @@ double CUBO(double x) {
 }
 
 double RAIZ(double x) {
-    VV_CHECK(x >= 0., "x >= 0.");  // when it holds, x is a number and so is its root:
-    if (!(x >= 0.)) VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");  // the two checks below
-    const double raiz = std::sqrt(x);                                 // can only fail when
-    if (!(x >= 0.)) VV_CHECK(std::isnan(raiz) == 0, "_isnan(raiz) == 0");  // it does not
+    VV_CHECK(x >= 0., "x >= 0.");
+    // When x >= 0. holds, x is a number and so is its root: the two checks
+    // below can only fail when it does not.
+    const bool fuera = !(x >= 0.);
+    if (fuera) {
+        VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
+    }
+    const double raiz = std::sqrt(x);
+    if (fuera) {
+        VV_CHECK(std::isnan(raiz) == 0, "_isnan(raiz) == 0");
+    }
     return raiz;
 }
 

@@ -81,6 +81,9 @@ void i_corta_rectas_secantes(mt_segmento *seg1, mt_segmento *seg2, const i_extre
 
     alfa = i_ajusta_a_extremos_relativo(alfa, l1, EPS);
     beta = i_ajusta_a_extremos_relativo(beta, l2, EPS);
+    // A cut needs alfa or beta strictly inside its segment; the coincidences
+    // below only ever move them to an end, so without one there is none.
+    if (!(0. < alfa && alfa < l1) && !(0. < beta && beta < l2)) return;
 
     const double xc = prec_redondea_decimales(a.x1 + c1 * alfa, 1e-8);
     const double yc = prec_redondea_decimales(a.y1 + s1 * alfa, 1e-8);
