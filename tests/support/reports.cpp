@@ -33,6 +33,16 @@ std::vector<std::string> take_texts() {
     return out;
 }
 
+std::vector<std::string> take_texts(const std::string &label) {
+    std::vector<std::string> out;
+    for (auto &r : take_reports()) {
+        if (r.label == label) {
+            out.push_back(std::move(r.text));
+        }
+    }
+    return out;
+}
+
 void clear_reports() { vantassert_borra_reportes(); }
 
 }  // namespace vvtest

@@ -26,6 +26,8 @@ std::ostream &operator<<(std::ostream &os, const Report &r);
 std::vector<Report> take_reports();
 // Only the texts of take_reports().
 std::vector<std::string> take_texts();
+// The texts of the reports made under one module label; clears the record.
+std::vector<std::string> take_texts(const std::string &label);
 void clear_reports();
 
 }  // namespace vvtest

@@ -31,15 +31,7 @@ void expect_v3_near(const V3 &got, const V3 &want, const char *what) {
 }
 
 // Reports of this module only (the foundation may add its own for NaN).
-Texts vovavavi_texts() {
-    Texts out;
-    for (auto &r : vvtest::take_reports()) {
-        if (r.label == vvtest::kVovavavi) {
-            out.push_back(r.text);
-        }
-    }
-    return out;
-}
+Texts vovavavi_texts() { return vvtest::take_texts(vvtest::kVovavavi); }
 
 struct Ejes {
     V3 x{}, y{}, z{};

@@ -18,15 +18,8 @@ const std::string kUnit3D = "ABS((Ux * Ux + Uy * Uy + Uz * Uz) - 1.) < 1e-6";
 const std::string kUnit2D = "ABS((Ux * Ux + Uy * Uy) - 1.) < 1e-6";
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-Texts vovavavi_texts() {
-    Texts out;
-    for (auto &r : vvtest::take_reports()) {
-        if (r.label == vvtest::kVovavavi) {
-            out.push_back(r.text);
-        }
-    }
-    return out;
-}
+// Reports of this module only (the foundation may add its own for NaN).
+Texts vovavavi_texts() { return vvtest::take_texts(vvtest::kVovavavi); }
 
 struct P3 {
     double x, y, z;

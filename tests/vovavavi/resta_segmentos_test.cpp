@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/puntos.h"
 #include "support/reports.h"
 #include "vovavavi.h"
 
@@ -15,20 +16,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct Pt {
-    double x, y;
-};
-
-bool operator==(Pt a, Pt b) {
-    return std::bit_cast<uint64_t>(a.x) == std::bit_cast<uint64_t>(b.x) &&
-           std::bit_cast<uint64_t>(a.y) == std::bit_cast<uint64_t>(b.y);
-}
-
-std::ostream &operator<<(std::ostream &os, Pt p) {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "(%.17g, %.17g)", p.x, p.y);
-    return os << buf;
-}
+using vvtest::Pt;
 
 struct Tramo {
     Pt p1, p2;
