@@ -20,18 +20,14 @@ namespace {
 std::atomic<int16_t> s_primera_llamada{1};
 std::atomic<int16_t> s_redondear{0};
 
-// Low 16 bits of the integer part of d (two's complement for negatives).
-// NaN and infinities have no integer part and give 0.
+// d truncated toward zero to 64 bits, low 16 bits kept (two's complement for
+// negatives).  NaN and magnitudes of 2^63 or more give 0 (the cast would be
+// undefined there).
 uint16_t i_bits_bajos_16(double d) {
-    if (!std::isfinite(d)) {
+    if (!(std::fabs(d) < 9223372036854775808.0)) {
         return 0;
     }
-    // fmod is exact; the result lies in (-65536, 65536).
-    double r = std::fmod(std::trunc(d), 65536.);
-    if (r < 0.) {
-        r += 65536.;
-    }
-    return static_cast<uint16_t>(r);
+    return static_cast<uint16_t>(static_cast<uint64_t>(static_cast<int64_t>(d)));
 }
 
 uint16_t i_metros_a_cm_ushort(double metros) {
@@ -97,5 +93,6 @@ extern "C" void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *di
         resto = (distancias[i] - cm / 100) + resto;
         distancias[i] = cm;
     }
-    VV_CHECK(std::fabs(resto) < 0.0051, "fabs(resto) < 0.0051");
+    // Reported only when the remainder exceeds the bound: a NaN passes.
+    VV_CHECK(!(std::fabs(resto) >= 0.0051), "fabs(resto) < 0.0051");
 }

@@ -67,6 +67,9 @@ TEST(MetrosACmUchar, CutsToTheLowBits) {
         {1e10 + 0.01, 1, {"d <= USHRT_MAX", "d <= UCHAR_MAX"}},  // 1e12 + 1: 0x1001
         {-1e10 - 0.01, 255, {"metros >= 0.", "d <= UCHAR_MAX"}},  // 0xEFFF
         {1e300, 0, {"d <= USHRT_MAX"}},
+        // 2^63 cm or more: nothing of the whole number is kept.
+        {0x1.ec0e98bf5c7b8p+57, 0, {"d <= USHRT_MAX"}},
+        {-0x1.4f7007857ad78p+56, 0, {"metros >= 0."}},
         {kInf, 0, {"d <= USHRT_MAX"}},
         {-kInf, 0, {"metros >= 0."}},
         {kNaN, 0, {"metros >= 0."}},
@@ -98,6 +101,8 @@ TEST(ConvierteMetrosEnCmConPrecision, CarriesTheRemainder) {
         {{-0.00004, 0.01}, {0, 1}, {}},  // within the tolerance of zero
         {{-0.02, 0.05}, {0, 3}, {"ES_MAYOR_IGUAL_CERO(distancias[i])"}},
         {{250, 0.01}, {25000, 1}, {kRango}},
+        // A NaN remainder is not above the bound.
+        {{kNaN, 0.01}, {0, 0}, {"ES_MAYOR_IGUAL_CERO(distancias[i])"}},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << "first " << k.m[0] << " of " << k.m.size());
