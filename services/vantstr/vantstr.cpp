@@ -22,11 +22,11 @@ bool is_flag(uint16_t c) {
 
 bool is_digit(uint16_t c) { return c >= '0' && c <= '9'; }
 
-// Formats one conversion with the C library; spec holds "%...X".
+// Formats one conversion with the C library; directiva holds "%...X".
 template <typename T>
-void format_one(wstring16 &out, const std::string &spec, T value) {
+void format_one(wstring16 &out, const std::string &directiva, T value) {
     char buf[512];
-    int n = std::snprintf(buf, sizeof buf, spec.c_str(), value);
+    int n = std::snprintf(buf, sizeof buf, directiva.c_str(), value);
     if (n < 0) {
         return;
     }
@@ -35,7 +35,7 @@ void format_one(wstring16 &out, const std::string &spec, T value) {
         return;
     }
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), value);
+    std::snprintf(big.data(), big.size(), directiva.c_str(), value);
     append_ascii(out, big.c_str());
 }
 
@@ -60,28 +60,28 @@ extern "C" uint16_t *copiaforu_nousar_formatea(const uint16_t *formato, ...) {
             i += 2;
             continue;
         }
-        std::string spec = "%";
+        std::string directiva = "%";
         std::size_t j = i + 1;
         while (is_flag(formato[j])) {
-            spec += static_cast<char>(formato[j++]);
+            directiva += static_cast<char>(formato[j++]);
         }
         if (formato[j] == '*') {
-            spec += std::to_string(va_arg(ap, int));
+            directiva += std::to_string(va_arg(ap, int));
             ++j;
         } else {
             while (is_digit(formato[j])) {
-                spec += static_cast<char>(formato[j++]);
+                directiva += static_cast<char>(formato[j++]);
             }
         }
         if (formato[j] == '.') {
-            spec += '.';
+            directiva += '.';
             ++j;
             if (formato[j] == '*') {
-                spec += std::to_string(va_arg(ap, int));
+                directiva += std::to_string(va_arg(ap, int));
                 ++j;
             } else {
                 while (is_digit(formato[j])) {
-                    spec += static_cast<char>(formato[j++]);
+                    directiva += static_cast<char>(formato[j++]);
                 }
             }
         }
@@ -106,16 +106,16 @@ extern "C" uint16_t *copiaforu_nousar_formatea(const uint16_t *formato, ...) {
         case 'x':
         case 'X':
         case 'o': {
-            spec += length;
-            spec += static_cast<char>(conv);
+            directiva += length;
+            directiva += static_cast<char>(conv);
             if (length == "ll") {
-                format_one(out, spec, va_arg(ap, long long));
+                format_one(out, directiva, va_arg(ap, long long));
             } else if (length == "l") {
-                format_one(out, spec, va_arg(ap, long));
+                format_one(out, directiva, va_arg(ap, long));
             } else if (length == "z") {
-                format_one(out, spec, va_arg(ap, std::size_t));
+                format_one(out, directiva, va_arg(ap, std::size_t));
             } else {
-                format_one(out, spec, va_arg(ap, int));
+                format_one(out, directiva, va_arg(ap, int));
             }
             break;
         }
@@ -132,12 +132,12 @@ extern "C" uint16_t *copiaforu_nousar_formatea(const uint16_t *formato, ...) {
         case 'G':
         case 'a':
         case 'A':
-            spec += static_cast<char>(conv);
-            format_one(out, spec, va_arg(ap, double));
+            directiva += static_cast<char>(conv);
+            format_one(out, directiva, va_arg(ap, double));
             break;
         case 'p':
-            spec += 'p';
-            format_one(out, spec, va_arg(ap, void *));
+            directiva += 'p';
+            format_one(out, directiva, va_arg(ap, void *));
             break;
         case 's': {
             if (length == "h") {
