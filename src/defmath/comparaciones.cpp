@@ -23,6 +23,7 @@ vantbool i_comprueba_limites_double(double d, double valor, vantbool es_maximo) 
     }
     return FALSO;
 }
+
 // The chain of the sentinel check, out of line (see comprueba_centinelas).
 [[gnu::noinline, gnu::cold]] void i_cadena_centinelas(double a, double b) {
     VV_CHECK(i_comprueba_limites_double(a, DBL_MAX, CIERTO) == FALSO &&
@@ -41,7 +42,9 @@ inline void comprueba_prec(double prec) { VV_CHECK(prec >= 0.0, "prec >= 0.0"); 
 // the chain answers FALSO without a report: the chain is then skipped.  (Both
 // comparisons are always made, one branch on their conjunction; a NaN fails.)
 inline void comprueba_centinelas(double a, double b) {
-    if (!((std::fabs(a) < 0.9 * DBL_MAX) & (std::fabs(b) < 0.9 * DBL_MAX))) i_cadena_centinelas(a, b);
+    if (!((std::fabs(a) < 0.9 * DBL_MAX) & (std::fabs(b) < 0.9 * DBL_MAX))) {
+        i_cadena_centinelas(a, b);
+    }
 }
 
 inline vantbool vb(bool b) { return b ? CIERTO : FALSO; }
