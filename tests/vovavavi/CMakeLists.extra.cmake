@@ -20,3 +20,21 @@ foreach(vv_case ${vv_redondear_cases})
     COMMAND ${CMAKE_COMMAND} -E env ${vv_env} $<TARGET_FILE:vv_redondear_host> ${vv_mode})
   set_tests_properties(vovavavi.redondear.${vv_name} PROPERTIES ENVIRONMENT "VANTASSERT_SILENCIO=1")
 endforeach()
+
+# The engine's quick exit, checked against the same sources built without it.
+add_library(vv_sin_atajo SHARED ${VOVAVAVI_SOURCES})
+set_target_properties(vv_sin_atajo PROPERTIES CXX_VISIBILITY_PRESET hidden
+  VISIBILITY_INLINES_HIDDEN ON LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sin_atajo)
+target_include_directories(vv_sin_atajo PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(vv_sin_atajo PRIVATE VV_SIN_ATAJO)
+target_compile_options(vv_sin_atajo PRIVATE $<TARGET_PROPERTY:vovavavi,COMPILE_OPTIONS>)
+target_link_options(vv_sin_atajo PRIVATE
+  -Wl,--version-script=${CMAKE_SOURCE_DIR}/src/vovavavi.map)
+target_link_libraries(vv_sin_atajo PRIVATE ${CMAKE_DL_LIBS} m)
+add_executable(vv_atajo_diff ${CMAKE_CURRENT_LIST_DIR}/atajo_diff.cpp)
+target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include)
+target_compile_options(vv_atajo_diff PRIVATE -ffp-contract=off)
+target_link_libraries(vv_atajo_diff PRIVATE vantassert ${CMAKE_DL_LIBS})
+add_dependencies(vv_atajo_diff vovavavi vv_sin_atajo vantstr)
+add_test(NAME vovavavi.atajo_sin_cambios
+  COMMAND vv_atajo_diff $<TARGET_FILE:vovavavi> $<TARGET_FILE:vv_sin_atajo>)

@@ -1,0 +1,230 @@
+// The engine's quick exit changes nothing: every segment call of the library
+// is compared, on pairs built to sit at the edges of that exit, with the same
+// sources built without it.  Records (every byte, a NaN equal to any NaN) and
+// reports (text, label, line) must be the same.
+//   vv_atajo_diff <libvovavavi.so> <library without the quick exit>
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "../../bench/azar.h"
+#include "vantassert.h"
+#include "vovavavi.h"
+
+namespace {
+
+struct Motor {
+    decltype(&mt_calcula_inter_segmentos_con_tolerancia) tolerancia;
+    decltype(&mt_inter_segmentos) inter;
+    decltype(&mt_inter_segmentos_con_precision_dada) precision;
+    decltype(&mt_inter_segmentos_con_extremos_con_precision_dada) extremos;
+    decltype(&mt_existe_interseccion_entre_segmentos_prec) existe;
+};
+
+template <class F>
+void liga(void *h, const char *nombre, F &f) {
+    f = reinterpret_cast<F>(dlsym(h, nombre));
+    if (f == nullptr) {
+        std::fprintf(stderr, "no %s\n", nombre);
+        std::exit(2);
+    }
+}
+
+Motor abre(const char *ruta) {
+    void *h = dlopen(ruta, RTLD_NOW | RTLD_LOCAL);
+    if (h == nullptr) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        std::exit(2);
+    }
+    Motor m{};
+    liga(h, "mt_calcula_inter_segmentos_con_tolerancia", m.tolerancia);
+    liga(h, "mt_inter_segmentos", m.inter);
+    liga(h, "mt_inter_segmentos_con_precision_dada", m.precision);
+    liga(h, "mt_inter_segmentos_con_extremos_con_precision_dada", m.extremos);
+    liga(h, "mt_existe_interseccion_entre_segmentos_prec", m.existe);
+    return m;
+}
+
+struct Par {
+    double c[8];
+};
+
+// Everything a call leaves behind: both records, outputs, reports.
+struct Huella {
+    std::vector<double> numeros;
+    std::vector<uint8_t> bytes;
+    std::string reportes;
+};
+
+bool iguales(const Huella &x, const Huella &y) {
+    if (x.bytes != y.bytes || x.reportes != y.reportes || x.numeros.size() != y.numeros.size())
+        return false;
+    for (std::size_t i = 0; i < x.numeros.size(); ++i) {
+        const double a = x.numeros[i], b = y.numeros[i];
+        if (std::isnan(a) != std::isnan(b)) return false;
+        if (!std::isnan(a) && std::memcmp(&a, &b, sizeof a) != 0) return false;
+    }
+    return true;
+}
+
+void toma_reportes(Huella &h) {
+    const int n = vantassert_num_reportes();
+    for (int i = 0; i < n; ++i) {
+        char texto[512], modulo[128];
+        int linea = 0, formateado = 0;
+        vantassert_reporte(i, texto, sizeof texto, modulo, sizeof modulo, &linea, &formateado);
+        h.reportes += std::string(texto) + "|" + modulo + "|" + std::to_string(linea) + "\n";
+    }
+    vantassert_borra_reportes();
+}
+
+void registros(const Par &p, mt_segmento &a, mt_segmento &b) {
+    std::memset(&a, 0xA5, sizeof a);
+    std::memset(&b, 0x5A, sizeof b);
+    a.x1 = p.c[0];
+    a.y1 = p.c[1];
+    a.x2 = p.c[2];
+    a.y2 = p.c[3];
+    b.x1 = p.c[4];
+    b.y1 = p.c[5];
+    b.x2 = p.c[6];
+    b.y2 = p.c[7];
+}
+
+void guarda(Huella &h, const mt_segmento &a, const mt_segmento &b) {
+    // Cut coordinates as numbers (a NaN's bits may differ between builds),
+    // every other byte as it is.
+    mt_segmento x = a, y = b;
+    for (mt_segmento *s : {&x, &y}) {
+        for (auto &c : s->cortes) {
+            double v[2] = {c.x, c.y};
+            h.numeros.insert(h.numeros.end(), v, v + 2);
+            c.x = 0.;
+            c.y = 0.;
+        }
+    }
+    const auto *px = reinterpret_cast<const uint8_t *>(&x);
+    const auto *py = reinterpret_cast<const uint8_t *>(&y);
+    h.bytes.insert(h.bytes.end(), px, px + sizeof x);
+    h.bytes.insert(h.bytes.end(), py, py + sizeof y);
+}
+
+Huella llama(const Motor &m, const Par &p, double eps) {
+    Huella h;
+    mt_segmento a, b;
+    registros(p, a, b);
+    m.tolerancia(&a, &b, eps);
+    guarda(h, a, b);
+    registros(p, a, b);
+    m.inter(&a, &b);
+    guarda(h, a, b);
+    registros(p, a, b);
+    m.precision(&a, &b, eps);
+    guarda(h, a, b);
+    registros(p, a, b);
+    m.extremos(&a, &b, eps);
+    guarda(h, a, b);
+    double x = -7., y = -7.;
+    h.numeros.push_back(m.existe(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4], p.c[5], p.c[6], p.c[7],
+                                 eps, &x, &y));
+    h.numeros.push_back(x);
+    h.numeros.push_back(y);
+    toma_reportes(h);
+    return h;
+}
+
+constexpr double kPi = 3.141592653589793;
+
+// b at a chosen distance from a's line (or a from b's), the lines at a
+// chosen angle, at a chosen place and scale: the edges of the quick exit.
+Par al_borde(Azar &az, double eps) {
+    const double escala = az.log_entre(1e-6, 4e5);
+    const double lejania = az.siguiente() % 4 == 0 ? az.log_entre(1., 2e7) : 0.;
+    const double ox = az.signo() * lejania, oy = az.signo() * az.entre(0., lejania);
+    const double t = az.entre(0., 2. * kPi);
+    const double l1 = escala * az.log_entre(1e-3, 1.);
+    const double ux = std::cos(t), uy = std::sin(t);
+    // Angle between the lines: parallel, near the engine's 1e-12, or wide.
+    double ang;
+    switch (az.siguiente() % 4) {
+    case 0: ang = 0.; break;
+    case 1: ang = az.signo() * az.log_entre(1e-14, 1e-10); break;
+    case 2: ang = az.signo() * az.log_entre(1e-10, 1e-3); break;
+    default: ang = az.entre(-kPi, kPi); break;
+    }
+    const double vx = std::cos(t + ang), vy = std::sin(t + ang);
+    // Distance of b's nearer end from a's line, around the exit's margin.
+    const double margen = 2. * eps + 1e-5;
+    double h;
+    switch (az.siguiente() % 4) {
+    case 0: h = margen * az.entre(0.9, 1.1); break;
+    case 1: h = margen * az.log_entre(1e-3, 1e3); break;
+    case 2: h = escala * az.log_entre(1e-9, 1.); break;
+    default: h = 0.; break;
+    }
+    const double s = az.entre(-1.5, 2.5) * l1;  // along a, from its start
+    const double bx = ox + s * ux - az.signo() * h * uy, by = oy + s * uy + az.signo() * h * ux;
+    const double l2 = escala * az.log_entre(1e-3, 1.) * az.signo();
+    Par p{{ox, oy, ox + l1 * ux, oy + l1 * uy, bx, by, bx + l2 * vx, by + l2 * vy}};
+    if (az.siguiente() % 2) {
+        // Swap the segments, and maybe the ends of each.
+        for (int i = 0; i < 4; ++i) std::swap(p.c[i], p.c[i + 4]);
+    }
+    if (az.siguiente() % 2) {
+        std::swap(p.c[0], p.c[2]);
+        std::swap(p.c[1], p.c[3]);
+    }
+    return p;
+}
+
+// Points on a small grid of awkward values: zero lengths, shared ends,
+// infinities, NaN.
+Par raro(Azar &az) {
+    static const double v[] = {0., -0., 1., -1., 2., 1e-160, -1e-160, 1e-300, 3e5, -3e5, 6e6,
+                               1e7, std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), 0.5, 1e-5, 1.00001};
+    Par p;
+    for (double &c : p.c) c = v[az.menor_que(sizeof v / sizeof v[0])];
+    return p;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "use: %s <library> <library without the quick exit>\n", argv[0]);
+        return 2;
+    }
+    vantassert_silencio(1);
+    const Motor con = abre(argv[1]);
+    const Motor sin = abre(argv[2]);
+    static const double kEps[] = {1e-7, 1e-7, 1e-7, 1e-9, 1e-4, 0.01, 0.5, 3., 1e-300, 0., -1e-7,
+                                  -1., std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity()};
+    Azar az(20261222);
+    long fallos = 0, sin_nada = 0;
+    const long n = 400000;
+    for (long i = 0; i < n; ++i) {
+        const double eps = kEps[az.menor_que(sizeof kEps / sizeof kEps[0])];
+        const Par p = (i % 16 == 15) ? raro(az) : al_borde(az, eps > 0. ? eps : 1e-7);
+        const Huella x = llama(con, p, eps);
+        const Huella y = llama(sin, p, eps);
+        if (x.reportes.empty() && x.bytes == y.bytes) ++sin_nada;
+        if (!iguales(x, y)) {
+            if (++fallos <= 5) {
+                std::printf("differs at case %ld, EPS %.17g:", i, eps);
+                for (double c : p.c) std::printf(" %.17g", c);
+                std::printf("\n  with:    %s  without: %s", x.reportes.c_str(), y.reportes.c_str());
+            }
+        }
+    }
+    std::printf("%ld cases, %ld without report, %ld differ\n", n, sin_nada, fallos);
+    return fallos == 0 ? 0 : 1;
+}
