@@ -18,12 +18,14 @@ double i_raiz_ecuacion_primer_grado(double a, double b) {
     return -b / a;
 }
 
+double i_suma_raices_cardano(double q, double raiz_D);  // at the end of the file
+
 // The root of a cubic: Cardano for one real root, the trigonometric method
 // (smallest positive candidate) for three.  With interruptor == 1 the
 // trigonometric branch also expects q < 0.
 double i_raiz_ecuacion_tercer_grado(double a, double b, double c, double d, int16_t interruptor) {
     double z;
-    if (a == 0. || std::isnan(a)) {
+    if (!std::islessgreater(a, 0.)) {  // a is 0 or NaN
         z = mt_raiz_positiva_ecuacion_segundo_grado(b, c, d);
     } else {
         const double nb = b / a;
@@ -36,11 +38,9 @@ double i_raiz_ecuacion_tercer_grado(double a, double b, double c, double d, int1
         const double D = q2 + p3;
         if (D >= 0.) {
             const double raiz_D = RAIZ(D);
-            const double u = -q + raiz_D;
-            const double v = -q - raiz_D;
-            const double cu = defmath_raiz_cubica(u);
-            const double cv = defmath_raiz_cubica(v);
-            z = cu + cv - nb / 3.;
+            // Out of line: across its two cube roots only the coefficients
+            // (for the residual) and nb stay live here.
+            z = i_suma_raices_cardano(q, raiz_D) - nb / 3.;
         } else {
             VV_CHECK(!(p >= 0.), "p < 0.");
             if (interruptor == 1) {
@@ -125,3 +125,24 @@ double mt_primera_raiz_positiva_ecuacion_tercer_grado(double a, double b, double
 }
 
 }  // extern "C"
+
+namespace {
+
+// The sum of Cardano's two cube roots, for D >= 0.  When u and v are numbers
+// the cube roots make no report, and the branch on them lets the compiler
+// drop their NaN checks from the common path.
+[[gnu::noinline]] double i_suma_raices_cardano(double q, double raiz_D) {
+    const double u = -q + raiz_D;
+    const double v = -q - raiz_D;
+    double cu, cv;
+    if (std::isnan(u) || std::isnan(v)) {
+        cu = defmath_raiz_cubica(u);
+        cv = defmath_raiz_cubica(v);
+    } else {
+        cu = defmath_raiz_cubica(u);
+        cv = defmath_raiz_cubica(v);
+    }
+    return cu + cv;
+}
+
+}  // namespace

@@ -169,3 +169,27 @@ TEST(CubicRoot, ResidualToleranceIsAbsolute) {
 }
 
 }  // namespace
+
+namespace {
+
+// A NaN under a cube root reports from the cube root first, then on z and on
+// its powers in the residual.  With an infinite d, q = +inf makes u NaN and
+// q = -inf makes v NaN.
+TEST(CubicRoot, NaNUnderACubeRootReportsInOrder) {
+    const Texts want = {"_isnan(x) == 0", "_isnan(raiz_cubica) == 0", "z >= 0.",
+                        "_isnan(x) == 0", "_isnan(cubo) == 0",        "_isnan(x) == 0",
+                        "_isnan(cuad) == 0"};
+    for (const double d : {kInf, -kInf}) {
+        const double z = mt_primera_raiz_positiva_ecuacion_tercer_grado(1, 0, 0, d);
+        EXPECT_TRUE(std::isnan(z)) << d;
+        const auto reports = vvtest::take_reports();
+        Texts texts;
+        for (const auto &r : reports) texts.push_back(r.text);
+        EXPECT_EQ(texts, want) << d;
+        ASSERT_EQ(reports.size(), want.size());
+        EXPECT_EQ(reports[1].label, vvtest::kDefmath);
+        EXPECT_EQ(reports[2].label, vvtest::kVovavavi);
+    }
+}
+
+}  // namespace
