@@ -6,8 +6,8 @@
 // (the residual of the cubic, for instance).  Helpers shared by several forms
 // are internal and inlined, as one would write the bare computation.
 #include "limite/limite.h"
+#include "vovavavi/atajo.h"
 
-#include <emmintrin.h>
 #include <cmath>
 
 namespace {
@@ -154,38 +154,13 @@ inline double ajusta_relativo(double v, double l, double eps) {
     return v;
 }
 
-// The library's quick exit for pairs that cannot cut (same arithmetic).
-inline bool sin_corte_posible(double ax1, double ay1, double ax2, double ay2, double bx1,
-                              double by1, double bx2, double by2, double eps) {
-    const __m128d a1 = _mm_set_pd(ay1, ax1), a2 = _mm_set_pd(ay2, ax2);
-    const __m128d b1 = _mm_set_pd(by1, bx1), b2 = _mm_set_pd(by2, bx2);
-    const __m128d da = _mm_sub_pd(a2, a1), db = _mm_sub_pd(b2, b1);
-    const __m128d d1 = _mm_sub_pd(b1, a1), d2 = _mm_sub_pd(b2, a1), e2 = _mm_sub_pd(a2, b1);
-    const __m128d lado1 = _mm_sub_pd(_mm_mul_pd(_mm_shuffle_pd(da, db, 2), _mm_shuffle_pd(d1, d1, 1)),
-                                     _mm_mul_pd(_mm_shuffle_pd(da, db, 1), d1));
-    const __m128d dx = _mm_unpacklo_pd(da, db), dy = _mm_unpackhi_pd(da, db);
-    const __m128d lado2 = _mm_sub_pd(_mm_mul_pd(dx, _mm_unpackhi_pd(d2, e2)),
-                                     _mm_mul_pd(dy, _mm_unpacklo_pd(d2, e2)));
-    const __m128d mismo_lado = _mm_cmpgt_pd(_mm_mul_pd(lado1, lado2), _mm_setzero_pd());
-    if (_mm_movemask_pd(mismo_lado) == 0) return false;
-    const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-    const __m128d l = _mm_add_pd(_mm_and_pd(dx, sin_signo), _mm_and_pd(dy, sin_signo));
-    const __m128d t = _mm_mul_pd(l, _mm_set1_pd(2. * eps + 1e-5));
-    const __m128d cerca = _mm_min_pd(_mm_and_pd(lado1, sin_signo), _mm_and_pd(lado2, sin_signo));
-    const bool aparte = _mm_movemask_pd(_mm_and_pd(mismo_lado, _mm_cmpgt_pd(cerca, t))) != 0;
-    const __m128d d = _mm_add_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo));
-    const double la = _mm_cvtsd_f64(l), lb = _mm_cvtsd_f64(_mm_unpackhi_pd(l, l));
-    const double suma = la + _mm_cvtsd_f64(d) + _mm_cvtsd_f64(_mm_unpackhi_pd(d, d));
-    return aparte & (eps > 0.) & (suma < 5e5) & (std::fabs(ax1) + std::fabs(ay1) < 1e7) &
-           (la > 1e-150) & (lb > 1e-150);
-}
-
 void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
     seg1->numcortes = 0;
     seg2->numcortes = 0;
     const double ax1 = seg1->x1, ay1 = seg1->y1, ax2 = seg1->x2, ay2 = seg1->y2;
     const double bx1 = seg2->x1, by1 = seg2->y1, bx2 = seg2->x2, by2 = seg2->y2;
-    if (sin_corte_posible(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, eps)) return;
+    // The library's quick exit, the same code.
+    if (i_sin_corte_posible({ax1, ay1, ax2, ay2}, {bx1, by1, bx2, by2}, eps)) return;
     double l1, c1, s1, l2, c2, s2;
     parametros(ax1, ay1, ax2, ay2, l1, c1, s1);
     parametros(bx1, by1, bx2, by2, l2, c2, s2);

@@ -1,0 +1,60 @@
+// Quick exit of the segment engine, shared with the benchmark's check-free
+// form of it.
+#pragma once
+
+#if defined(__SSE2__) && !defined(VV_SIN_ATAJO)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The ends of a segment.
+struct i_extremos {
+    double x1, y1, x2, y2;
+};
+
+// Quick exit of the engine.  When one segment lies wholly on one side of the
+// other's line, clear of it by more than the snaps (2 EPS) and the rounding
+// of the engine can move a position (1e-5, for coordinates below 1e7 in
+// magnitude and less than 5e5 apart), the engine can only end without a cut
+// and without a report: such a pair is left before the lengths and directions
+// are taken.  A NaN or infinite coordinate, an EPS that is not positive and a
+// segment too short for its length to be taken without a report all fail it.
+#if defined(__SSE2__) && !defined(VV_SIN_ATAJO)
+inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double EPS) {
+    const __m128d a1 = _mm_loadu_pd(&a.x1), a2 = _mm_loadu_pd(&a.x2);
+    const __m128d b1 = _mm_loadu_pd(&b.x1), b2 = _mm_loadu_pd(&b.x2);
+    const __m128d da = _mm_sub_pd(a2, a1), db = _mm_sub_pd(b2, b1);
+    const __m128d d1 = _mm_sub_pd(b1, a1), d2 = _mm_sub_pd(b2, a1), e2 = _mm_sub_pd(a2, b1);
+    // Twice the signed areas: lane 0 of b's ends against a's line, lane 1 of
+    // a's ends against b's line.
+    const __m128d lado1 = _mm_sub_pd(_mm_mul_pd(_mm_shuffle_pd(da, db, 2), _mm_shuffle_pd(d1, d1, 1)),
+                                     _mm_mul_pd(_mm_shuffle_pd(da, db, 1), d1));
+    const __m128d dx = _mm_unpacklo_pd(da, db), dy = _mm_unpackhi_pd(da, db);
+    const __m128d lado2 = _mm_sub_pd(_mm_mul_pd(dx, _mm_unpackhi_pd(d2, e2)),
+                                     _mm_mul_pd(dy, _mm_unpacklo_pd(d2, e2)));
+    const __m128d mismo_lado = _mm_cmpgt_pd(_mm_mul_pd(lado1, lado2), _mm_setzero_pd());
+    if (_mm_movemask_pd(mismo_lado) == 0) return false;  // the pairs that may cut
+
+    // Both ends clear of the line by the margin times the segment's length
+    // (which is at least its Euclidean length) ...
+    const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d l = _mm_add_pd(_mm_and_pd(dx, sin_signo), _mm_and_pd(dy, sin_signo));
+    const __m128d t = _mm_mul_pd(l, _mm_set1_pd(2. * EPS + 1e-5));
+    const __m128d cerca = _mm_min_pd(_mm_and_pd(lado1, sin_signo), _mm_and_pd(lado2, sin_signo));
+    const int aparte = _mm_movemask_pd(_mm_and_pd(mismo_lado, _mm_cmpgt_pd(cerca, t)));
+    // ... every coordinate within 2.5e5 of the first end, itself within 5e6
+    // of the origin, and both segments longer than 1e-150.
+    const __m128d lejos = _mm_max_pd(_mm_max_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo)),
+                                     _mm_and_pd(da, sin_signo));
+    const __m128d dentro = _mm_and_pd(
+        _mm_and_pd(_mm_cmplt_pd(lejos, _mm_set1_pd(2.5e5)),
+                   _mm_cmplt_pd(_mm_and_pd(a1, sin_signo), _mm_set1_pd(5e6))),
+        _mm_cmpgt_pd(l, _mm_set1_pd(1e-150)));
+    return (aparte != 0) & (_mm_movemask_pd(dentro) == 3) & (EPS > 0.);
+}
+#else
+inline bool i_sin_corte_posible(const i_extremos &, const i_extremos &, double) { return false; }
+#endif
+
+}  // namespace
