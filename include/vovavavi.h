@@ -475,13 +475,15 @@ VV_API vantbool mt_son_paralelas_rectas(double xa1, double ya1, double xa2, doub
 /* Writes the crossing point of two lines given by two points each; outputs required. */
 VV_API void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, double xb1,
                                   double yb1, double xb2, double yb2, double *x, double *y);
-/* Crossing of two lines given by point and unit direction; FALSO (nothing written) when parallel. */
+/* Crossing of two lines given by point and unit direction; FALSO (nothing written) when parallel
+   or when the determinant is NaN (a NaN direction). */
 VV_API vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, double Ux1,
                                                            double Uy1, double px2, double py2,
                                                            double Ux2, double Uy2,
                                                            double *x_punto_de_corte_si_existe,
                                                            double *y_punto_de_corte_si_existe);
-/* Crossing of two lines given by two points each; FALSO (nothing written) when parallel. */
+/* Crossing of two lines given by two points each; FALSO (nothing written) when parallel or when
+   the determinant is NaN (a NaN point, or a pair of coincident points). */
 VV_API vantbool mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(
     double xa1, double ya1, double xa2, double ya2, double xb1, double yb1, double xb2, double yb2,
     double *x, double *y);
@@ -618,7 +620,8 @@ VV_API int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc,
                                                            double y0, double dx, double dy,
                                                            double *x1, double *y1, double *x2,
                                                            double *y2);
-/* Point of the scaled, rotated ellipse in direction ang (radians) from its centre. */
+/* Point of the scaled, rotated ellipse in direction ang (radians) from its centre; a turn giro of
+   1e-6 or more is applied (one bound for the axes and the rotation). */
 VV_API void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
                                               double ex, double ey, double giro, double *px,
                                               double *py);
@@ -767,7 +770,8 @@ VV_API void mt_transforma_coords_con_origen_escala_giro_y_desplazamiento(
 
 /* ==== vovavavi: metric conversions and significant digits ============= */
 
-/* Rounds *x to about twelve significant digits when REDONDEAR is set (read once per process). */
+/* Rounds *x to about twelve significant digits when REDONDEAR is set (read once per process);
+   a value whose rounding would overflow is kept (DBL_MAX stays DBL_MAX). */
 VV_API void mt_redondea_a_cifras_significativas(double *x);
 /* Metres to whole centimetres. */
 VV_API double mt_dist_en_metros_a_cm(double dist_en_m);

@@ -303,7 +303,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
         y = RAIZ(a2 * b2 / (b2 * (1. / tang2) + a2)) * signo(s) + yc;
     }
 
-    if (giro > kPequeno) {
+    if (giro >= kPequeno) {
         if (!escala_simple) {
             x = (x - xc) * ex + xc;
             y = (y - yc) * ey + yc;

@@ -308,7 +308,8 @@ vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, doub
     C2 = px2 * Uy2 - py2 * Ux2;
 
     det = A1 * B2 - B1 * A2;
-    if (fabs(det) < 1e-9)
+    // Parallel, or a NaN direction: no cut.
+    if (!(fabs(det) >= 1e-9))
         return FALSO;
 
     if (x_punto_de_corte_si_existe != NULL)

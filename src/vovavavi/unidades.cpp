@@ -59,7 +59,13 @@ extern "C" void mt_redondea_a_cifras_significativas(double *x) {
     int e = 0;
     double m = std::frexp(*x, &e);
     m = std::floor(m * 1e12 + 0.5) / 1e12;
-    *x = std::ldexp(m, e);
+    const double r = std::ldexp(m, e);
+    // A mantissa rounded up to 1 in the top binade would overflow: keep the
+    // value (DBL_MAX stays DBL_MAX).
+    if (std::isinf(r) && std::isfinite(*x)) {
+        return;
+    }
+    *x = r;
 }
 
 extern "C" double mt_dist_en_metros_a_cm(double dist_en_m) {

@@ -243,7 +243,6 @@ TEST(EllipsePoint, DirectionScalesAndRotation) {
         {"scaled, no rotation", 0, 2, 1, 3, 1, 0, 6, 0},
         {"turned a quarter", kPi / 2, 2, 1, 1, 1, kPi / 2, 0, 2},
         {"negative turn is ignored", kPi / 2, 2, 1, 1, 1, -kPi / 2, 0, 1},
-        {"turn of exactly 1e-6 is not applied", kPi / 2, 2, 1, 1, 1, 1e-6, 0, 1},
         // unequal scales with a turn: found on the unscaled ellipse, then
         // scaled along its own axes and turned
         {"unequal scales, turned", 3 * kPi / 4, 2, 1.5, 2, 1, kPi / 2, -1.2, 2.4},
@@ -253,6 +252,27 @@ TEST(EllipsePoint, DirectionScalesAndRotation) {
         mt_calcula_punto_perimetro_elipse(k.ang, 10, 20, k.rx, k.ry, k.ex, k.ey, k.giro, &px, &py);
         EXPECT_NEAR(px - 10, k.dx, 1e-13) << k.name;
         EXPECT_NEAR(py - 20, k.dy, 1e-13) << k.name;
+        EXPECT_TRUE(vvtest::take_texts().empty()) << k.name;
+    }
+}
+
+// A turn of exactly 1e-6 is a turn: the scales and the rotation both apply,
+// as for any larger turn.  Each point is found on the axis-parallel ellipse,
+// scaled where the scales differ, then turned by g about the centre.
+TEST(EllipsePoint, TurnOfExactly1e6IsApplied) {
+    const double g = 1e-6, cg = std::cos(g), sg = std::sin(g);
+    const double q = std::sqrt(3.2);  // 45 degrees on half-axes 4 and 2
+    const EllipseCase cases[] = {
+        {"unequal scales, along x", 0, 2, 1, 3, 1, g, 6 * cg, 6 * sg},
+        {"unequal scales, along y", kPi / 2 + g, 2, 1, 1, 3, g, -3 * sg, 3 * cg},
+        {"equal scales, along y", kPi / 2, 2, 1, 1, 1, g, -sg, cg},
+        {"equal scales, oblique", kPi / 4 + g, 2, 1, 2, 2, g, q * cg - q * sg, q * sg + q * cg},
+    };
+    for (const auto &k : cases) {
+        double px = kUntouched, py = kUntouched;
+        mt_calcula_punto_perimetro_elipse(k.ang, 10, 20, k.rx, k.ry, k.ex, k.ey, k.giro, &px, &py);
+        EXPECT_NEAR(px - 10, k.dx, 1e-12) << k.name;
+        EXPECT_NEAR(py - 20, k.dy, 1e-12) << k.name;
         EXPECT_TRUE(vvtest::take_texts().empty()) << k.name;
     }
 }

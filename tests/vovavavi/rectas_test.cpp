@@ -482,7 +482,7 @@ TEST(LineIntersection, ChecksUnitDirectionsAndOutputs) {
     EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D(0, 0, 1.0000004, 0, 0, 0, 0, 0.9999996, &x, &y),
               CIERTO);
     // A NaN length error is not 1e-6 or more: no report either.
-    EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D(0, 0, 1, 0, 0, 0, kNaN, 0, &x, &y), CIERTO);
+    EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D(0, 0, 1, 0, 0, 0, kNaN, 0, &x, &y), FALSO);
     EXPECT_TRUE(vvtest::take_texts().empty());
 
     y = 9;
@@ -510,6 +510,39 @@ TEST(LineIntersection, ByTwoPointsEach) {
               FALSO);
     EXPECT_EQ(x, 9.0);
     EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+// A NaN determinant is no cut: FALSO, outputs untouched, and only the reports
+// the direction functions make on their own.
+TEST(LineIntersection, NaNDeterminantIsNoCut) {
+    constexpr double kUntouched = -7;
+    const std::string kModulo = "modulo > .0000000000000001";
+    struct Case {
+        const char *name;
+        bool by_points;
+        double a1, a2, a3, a4, b1, b2, b3, b4;
+        Texts reports;
+    } const cases[] = {
+        {"first direction x NaN", false, 0, 0, kNaN, 0, 0, 0, 0, 1, {}},
+        {"second direction y NaN", false, 0, 0, 1, 0, 0, 0, 0, kNaN, {}},
+        {"both directions NaN", false, 0, 0, kNaN, kNaN, 1, 1, kNaN, kNaN, {}},
+        {"first pair coincident", true, 2, 3, 2, 3, 0, 0, 0, 1, {kModulo}},
+        {"second pair coincident", true, 0, 0, 1, 0, 5, 5, 5, 5, {kModulo}},
+        {"NaN end point", true, 0, 0, kNaN, 1, 0, 0, 0, 1,
+         {"x >= 0.", "_isnan(x) == 0", "_isnan(raiz) == 0", kModulo}},
+    };
+    for (const auto &c : cases) {
+        double x = kUntouched, y = kUntouched;
+        const vantbool r =
+            c.by_points ? mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(
+                              c.a1, c.a2, c.a3, c.a4, c.b1, c.b2, c.b3, c.b4, &x, &y)
+                        : mt_existe_interseccion_entre_dos_rectas_2D(c.a1, c.a2, c.a3, c.a4, c.b1,
+                                                                     c.b2, c.b3, c.b4, &x, &y);
+        EXPECT_EQ(r, FALSO) << c.name;
+        EXPECT_EQ(x, kUntouched) << c.name;
+        EXPECT_EQ(y, kUntouched) << c.name;
+        EXPECT_EQ(vvtest::take_texts(), c.reports) << c.name;
+    }
 }
 
 TEST(LateralShift, RightOfTheDirection) {

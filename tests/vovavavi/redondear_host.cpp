@@ -7,6 +7,7 @@
 //   redondear_host hilos   REDONDEAR is set; the first calls are concurrent
 //
 // Exit status 0 when every expectation holds.
+#include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,6 +74,14 @@ const Caso kRedondeados[] = {
     {1e300, 1.0000000000005691e300},
     {123456.78901234567, 123456.78901228339},  // a grid of 2^17 * 1e-12, not of decimals
     {5e-324, 5e-324},
+    // Near the top: a mantissa that rounds up to 1 in the top binade would
+    // overflow, so the value is kept; one binade lower it rounds as usual.
+    {DBL_MAX, DBL_MAX},
+    {-DBL_MAX, -DBL_MAX},
+    {0x1.ffffffffffdp1023, 0x1.ffffffffffdp1023},
+    {-0x1.ffffffffffdp1023, -0x1.ffffffffffdp1023},
+    {0x1.fffffffffep1023, 0x1.fffffffffdcd1p1023},
+    {0x1.ffffffffffep1022, 0x1p1023},
 };
 
 int modo_con() {
