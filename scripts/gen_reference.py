@@ -13,9 +13,13 @@ intro = "\n".join(l[3:] if l.startswith(" * ") else l.lstrip(" *") for l in intr
 
 out = ["# vovavavi reference", "",
        "Generated from `include/vovavavi.h` by `scripts/gen_reference.py`.", "", intro.strip(), ""]
+aliases = {}
+for f, a in re.findall(r"^VV_ALIAS_OF\((\w+)\)\s*^VV_API\b[^;(]*?(\w+)\s*\(", header, re.M):
+    aliases.setdefault(f, []).append(a)
 lines = header.split("\n")
 i = 0
 comment = []
+alias_of = None
 while i < len(lines):
     line = lines[i]
     m = re.match(r"/\* ==== (.*?) =+ \*/", line)
@@ -27,6 +31,8 @@ while i < len(lines):
         while not comment[-1].rstrip().endswith("*/"):
             i += 1
             comment.append(lines[i])
+    elif line.startswith("VV_ALIAS_OF("):
+        alias_of = re.match(r"VV_ALIAS_OF\((\w+)\)", line).group(1)
     elif line.startswith("VV_API"):
         decl = [line]
         while not decl[-1].rstrip().endswith(";"):
@@ -37,8 +43,14 @@ while i < len(lines):
         name = re.search(r"(\w+)\(", sig).group(1)
         text = " ".join(c.strip() for c in comment)
         text = text.removeprefix("/*").removesuffix("*/").strip()
+        if alias_of:
+            text += f" Another name of `{alias_of}`: the same entry point."
+        elif name in aliases:
+            text += " Also exported as " + ", ".join(f"`{a}`" for a in aliases[name]) + \
+                ": the same entry point."
         out += [f"### `{name}`", "", "```c", sig, "```", "", text, ""]
         comment = []
+        alias_of = None
     elif line.strip() and not line.startswith("#"):
         comment = []
     i += 1
