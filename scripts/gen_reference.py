@@ -7,19 +7,23 @@ import re
 import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, str(root / "tools" / "exports"))
+import gen_exports  # noqa: E402
+
 header = (root / "include" / "vovavavi.h").read_text()
+# The entry points as the build reads them: each name's function (None for a
+# function) and each function's other names.
+function_of = dict(gen_exports.read_header(root / "include" / "vovavavi.h"))
+aliases = {e[0]: e[1:] for e in gen_exports.entry_points(function_of.items()) if len(e) > 1}
 intro = re.match(r"/\*(.*?)\*/", header, re.S).group(1)
 intro = "\n".join(l[3:] if l.startswith(" * ") else l.lstrip(" *") for l in intro.strip("\n").split("\n"))
 
 out = ["# vovavavi reference", "",
        "Generated from `include/vovavavi.h` by `scripts/gen_reference.py`.", "", intro.strip(), ""]
-aliases = {}
-for f, a in re.findall(r"^VV_ALIAS_OF\((\w+)\)\s*^VV_API\b[^;(]*?(\w+)\s*\(", header, re.M):
-    aliases.setdefault(f, []).append(a)
 lines = header.split("\n")
 i = 0
 comment = []
-alias_of = None
 while i < len(lines):
     line = lines[i]
     m = re.match(r"/\* ==== (.*?) =+ \*/", line)
@@ -31,8 +35,6 @@ while i < len(lines):
         while not comment[-1].rstrip().endswith("*/"):
             i += 1
             comment.append(lines[i])
-    elif line.startswith("VV_ALIAS_OF("):
-        alias_of = re.match(r"VV_ALIAS_OF\((\w+)\)", line).group(1)
     elif line.startswith("VV_API"):
         decl = [line]
         while not decl[-1].rstrip().endswith(";"):
@@ -43,15 +45,14 @@ while i < len(lines):
         name = re.search(r"(\w+)\(", sig).group(1)
         text = " ".join(c.strip() for c in comment)
         text = text.removeprefix("/*").removesuffix("*/").strip()
-        if alias_of:
-            text += f" Another name of `{alias_of}`: the same entry point."
+        if function_of[name]:
+            text += f" Another name of `{function_of[name]}`: the same entry point."
         elif name in aliases:
             text += " Also exported as " + ", ".join(f"`{a}`" for a in aliases[name]) + \
                 ": the same entry point."
         out += [f"### `{name}`", "", "```c", sig, "```", "", text, ""]
         comment = []
-        alias_of = None
-    elif line.strip() and not line.startswith("#"):
+    elif line.strip() and not line.startswith("#") and not line.startswith(gen_exports.ALIAS):
         comment = []
     i += 1
 

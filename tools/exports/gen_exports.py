@@ -183,33 +183,34 @@ def library_exports(path):
 
 # ---- commands -------------------------------------------------------------------
 
-def write(args):
-    exports = read_header(args.header)
-    out = pathlib.Path(args.dir)
+def write(header, directory):
+    exports = read_header(header)
+    out = pathlib.Path(directory)
     out.mkdir(parents=True, exist_ok=True)
-    for name, text in outputs(exports, pathlib.Path(args.header).name).items():
+    for name, text in outputs(exports, pathlib.Path(header).name).items():
         (out / name).write_text(text)
 
 
-def check(args):
-    exports = read_header(args.header)
+def check(header, directory, library=None, names=None, entries=None):
+    """The faults found, each a line of text; prints what was compared."""
+    exports = read_header(header)
     faults = []
-    names = {n for n, _ in exports}
-    groups = sorted(sorted(e) for e in entry_points(exports) if len(e) > 1)
-    if args.names is not None and len(names) != args.names:
-        faults.append(f"the header declares {len(names)} exports, not {args.names}")
-    entries = len(entry_points(exports))
-    if args.entries is not None and entries != args.entries:
-        faults.append(f"the header declares {entries} entry points, not {args.entries}")
-    for name, text in outputs(exports, pathlib.Path(args.header).name).items():
-        path = pathlib.Path(args.dir) / name
+    declared = {n for n, _ in exports}
+    points = entry_points(exports)
+    groups = sorted(sorted(e) for e in points if len(e) > 1)
+    if names is not None and len(declared) != names:
+        faults.append(f"the header declares {len(declared)} exports, not {names}")
+    if entries is not None and len(points) != entries:
+        faults.append(f"the header declares {len(points)} entry points, not {entries}")
+    for name, text in outputs(exports, pathlib.Path(header).name).items():
+        path = pathlib.Path(directory) / name
         if not path.exists() or path.read_text() != text:
             faults.append(f"{path} is not what the header gives now (stale or edited)")
-    if args.library:
-        found = library_exports(args.library)
-        for n in sorted(names - found.keys()):
+    if library:
+        found = library_exports(library)
+        for n in sorted(declared - found.keys()):
             faults.append(f"{n}: declared, not exported by the library")
-        for n in sorted(found.keys() - names):
+        for n in sorted(found.keys() - declared):
             faults.append(f"{n}: exported by the library, not declared")
         by_address = {}
         for n, address in found.items():
@@ -221,12 +222,10 @@ def check(args):
         for g in groups:
             if g not in shared:
                 faults.append(f"{' '.join(g)}: an alias group, not one address in the library")
-        print(f"{args.library}: {len(found)} names at {len(by_address)} addresses")
-    print(f"{args.header}: {len(names)} names at {entries} entry points, "
+        print(f"{library}: {len(found)} names at {len(by_address)} addresses")
+    print(f"{header}: {len(declared)} names at {len(points)} entry points, "
           f"{len(groups)} alias groups")
-    for f in faults:
-        print("FAIL:", f)
-    return 1 if faults else 0
+    return faults
 
 
 def main():
@@ -243,10 +242,16 @@ def main():
     c.add_argument("--entries", type=int)
     args = p.parse_args()
     try:
-        return write(args) if args.command == "write" else check(args)
-    except ListError as e:
+        if args.command == "write":
+            write(args.header, args.dir)
+            return 0
+        faults = check(args.header, args.dir, args.library, args.names, args.entries)
+    except (ListError, OSError) as e:
         print(f"{args.header}: {e}", file=sys.stderr)
         return 1
+    for f in faults:
+        print("FAIL:", f)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":
