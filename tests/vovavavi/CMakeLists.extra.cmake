@@ -28,8 +28,9 @@ set_target_properties(vv_sin_atajo PROPERTIES CXX_VISIBILITY_PRESET hidden
 target_include_directories(vv_sin_atajo PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(vv_sin_atajo PRIVATE VV_SIN_ATAJO)
 target_compile_options(vv_sin_atajo PRIVATE $<TARGET_PROPERTY:vovavavi,COMPILE_OPTIONS>)
-target_link_options(vv_sin_atajo PRIVATE
-  -Wl,--version-script=${CMAKE_SOURCE_DIR}/src/vovavavi.map)
+target_link_options(vv_sin_atajo PRIVATE -Wl,--version-script=${VOVAVAVI_EXPORTS_MAP})
+set_target_properties(vv_sin_atajo PROPERTIES LINK_DEPENDS ${VOVAVAVI_EXPORTS_MAP})
+add_dependencies(vv_sin_atajo vovavavi_exports)
 target_link_libraries(vv_sin_atajo PRIVATE ${CMAKE_DL_LIBS} m)
 add_executable(vv_atajo_diff ${CMAKE_CURRENT_LIST_DIR}/atajo_diff.cpp)
 target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include)
