@@ -42,9 +42,10 @@ for pkg in libvovavavi1 libvovavavi-dev vovavavi-tools; do
   dpkg -x "$(deb_of "$pkg")" "$root"
 done
 # The runtime package holds no development link, the tools no library.
-dpkg-deb -c "$(deb_of libvovavavi1)" | grep -q 'libvovavavi\.so ' && fail "libvovavavi1 holds libvovavavi.so"
-dpkg-deb -c "$(deb_of vovavavi-tools)" | grep -q '\.so' && fail "vovavavi-tools holds a library"
-dpkg-deb -f "$(deb_of vovavavi-tools)" Depends | grep -q 'libvovavavi1 (>= ' ||
+grep -q 'libvovavavi\.so ' <<<"$(dpkg-deb -c "$(deb_of libvovavavi1)")" &&
+  fail "libvovavavi1 holds libvovavavi.so"
+grep -q '\.so' <<<"$(dpkg-deb -c "$(deb_of vovavavi-tools)")" && fail "vovavavi-tools holds a library"
+grep -q 'libvovavavi1 (>= ' <<<"$(dpkg-deb -f "$(deb_of vovavavi-tools)" Depends)" ||
   fail "vovavavi-tools does not depend on libvovavavi1"
 echo "ok"
 
@@ -80,8 +81,10 @@ cp -r "$src/tests/consumer" "$work/consumer"
 cd "$work"
 # The host must resolve the library in the scratch root.
 from_root() {
-  ldd "$1" | grep -q "libvovavavi.so.1 => $libdir/libvovavavi.so.1 " ||
-    fail "$1 does not load the library of the scratch root: $(ldd "$1" | grep vovavavi)"
+  local deps
+  deps=$(ldd "$1")
+  grep -qF "libvovavavi.so.1 => $libdir/libvovavavi.so.1 " <<<"$deps" ||
+    fail "$1 does not load the library of the scratch root: $(grep vovavavi <<<"$deps")"
 }
 
 echo "== host with pkg-config"

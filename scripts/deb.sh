@@ -12,7 +12,7 @@ src=$PWD
 pkgs=(debhelper dpkg-dev lintian fakeroot cmake g++ googletest libgtest-dev python3 pkgconf)
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
+  [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) == "install ok installed" ]] || missing+=("$p")
 done
 if ((${#missing[@]} > 0)); then
   sudo_cmd=()
