@@ -56,4 +56,5 @@ echo "== lintian"
 lintian --fail-on error,warning "$out"/vovavavi_"${version}"_*.changes
 echo "lintian: no error, no warning"
 
-./scripts/deb-test.sh "$out" "$out/vovavavi-$upstream/debian/build/exports.txt"
+list=$(cd "$out/vovavavi-$upstream" && debian/rules print-export-list)
+./scripts/deb-test.sh "$out" "$out/vovavavi-$upstream/$list"
