@@ -37,6 +37,7 @@ while i < len(lines):
         name = re.search(r"(\w+)\(", sig).group(1)
         text = " ".join(c.strip() for c in comment)
         text = text.removeprefix("/*").removesuffix("*/").strip()
+        text = re.sub(r"Figure: docs/figures\.md#([\w-]+)", r"Figure: [\1](figures.md#\1).", text)
         out += [f"### `{name}`", "", "```c", sig, "```", "", text, ""]
         comment = []
     elif line.strip() and not line.startswith("#"):
