@@ -96,7 +96,7 @@ void arcs(List &out) {
             std::string o = name + ": t " + num(t) + ", dist " + num(dist) + ", foot ";
             if (x3 < 1e300) {
                 f.seg(OUT, px[i], py[i], x3, y3, THIN);
-                f.dot(OUT, x3, y3, "t " + num(t, 4), px[i] < 0 ? NW : SE);
+                f.dot(OUT, x3, y3, "t " + num(t, 4), toward(x3 - px[i], y3 - py[i]));
                 o += pt(x3, y3);
             } else {
                 f.text(OUT, px[i], py[i], "t " + num(t, 4), px[i] < 0 ? SW : SE);
@@ -117,7 +117,7 @@ void arcs(List &out) {
         f.note = "The arc is the minor one from P1 to P2, here counter-clockwise (O left of the "
                  "chord).  Like a straight segment: t along it, n positive on its left, and "
                  "beyond the ends t runs on along the tangent.";
-        f.window(-1.5, 2.5, -1.5, 2.5, 0.5);
+        f.window(-2, 2.5, -1.5, 2.5, 0.5);
         f.circle(IN, 0, 0, 1, DASH);
         f.arc_about(IN, 0, 0, 1, 0, 0, 1, true, ARROW);
         f.dot(IN, 1, 0, "P1", SE);
@@ -125,12 +125,13 @@ void arcs(List &out) {
         f.dot(IN, 0, 0, "O", SW);
         const double px[] = {1, 0.5, 2, -1};
         const double py[] = {1, 0.5, -1, 2};
-        const Dir d[] = {NE, SW, E, W};
+        const Dir d[] = {N, W, N, N}, dt[] = {E, SW, S, S};
         for (int i = 0; i < 4; ++i) {
             double t = 0, n = 0, x3 = 0, y3 = 0;
             mt_posicion_relativa_a_segmento_de_arco(px[i], py[i], 1, 0, 0, 1, 0, 0, 1, &t, &n, &x3, &y3);
             const std::string name = "P" + std::string(1, static_cast<char>('a' + i));
-            f.dot(IN, px[i], py[i], name + ": t " + num(t, 4) + ", n " + num(n, 4), d[i]);
+            f.dot(IN, px[i], py[i], name, d[i]);
+            f.text(OUT, px[i], py[i], "t " + num(t, 4) + ", n " + num(n, 4), dt[i]);
             f.seg(OUT, px[i], py[i], x3, y3, THIN);
             f.dot(OUT, x3, y3);
             f.outs.push_back(name + ": t " + num(t) + ", n " + num(n) + ", foot " + pt(x3, y3));
@@ -184,9 +185,9 @@ void arcs(List &out) {
         f.title = "Area and arc length of a circular segment";
         f.exports = {"vovavavi_area_segmento_circular", "vovavavi_perimetro_segmento_circular"};
         f.note = "The depth (calado) is measured from the circle's lowest point; the arc length "
-                 "leaves out the chord.  The circles are drawn apart; the functions take only "
+                 "(orange) leaves out the chord (dashed).  The circles are drawn apart; the functions take only "
                  "radio and calado.";
-        f.window(-1.5, 4.5, -1.4, 1.4, 0.5);
+        f.window(-1.5, 5.5, -1.4, 1.4, 0.5);
         const double cx[] = {0, 3}, cal[] = {0.5, 1.5};
         for (int i = 0; i < 2; ++i) {
             const double area = vovavavi_area_segmento_circular(1, cal[i]);
@@ -194,6 +195,8 @@ void arcs(List &out) {
             const double y = -1 + cal[i], h = std::sqrt(1 - y * y);
             f.circle(IN, cx[i], 0, 1, DASH);
             f.arc(OUT, cx[i] - h, y, cx[i] + h, y, 1, cal[i] > 1, true, FILL);
+            f.arc(OUT, cx[i] - h, y, cx[i] + h, y, 1, cal[i] > 1, true);
+            f.seg(IN, cx[i] - h, y, cx[i] + h, y, THIN | DASH);
             f.seg(IN, cx[i] + 1.1, -1, cx[i] + 1.1, y, ARROW | THIN);
             f.text(IN, cx[i] + 1.1, (y - 1) / 2, "calado " + num(cal[i]), E);
             f.ins.push_back("radio 1, calado " + num(cal[i]));
@@ -370,8 +373,8 @@ void rays(List &out) {
         f.line(IN, 0, 0, std::cos(a), std::sin(a), DASH);
         f.seg(IN, 0, 0, 2 * std::cos(a), 2 * std::sin(a), ARROW);
         f.seg(IN, 0, 0, 2 * std::cos(back), 2 * std::sin(back), ARROW);
-        f.text(IN, 2 * std::cos(a), 2 * std::sin(a), "0.5", N);
-        f.text(IN, 2 * std::cos(back), 2 * std::sin(back), "0.5 + pi", N);
+        f.text(IN, 2 * std::cos(a), 2 * std::sin(a), "0.5", NW);
+        f.text(IN, 2 * std::cos(back), 2 * std::sin(back), "0.5 + pi", S);
         f.dot(IN, 0, 0, "O", SE);
         f.seg(IN, 4, -1, 3, 5);
         f.dot(IN, 4, -1, "P1", E);

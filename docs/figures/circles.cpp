@@ -68,7 +68,7 @@ void line_cuts(List &out) {
         f.circle(IN, 1, 1, 2);
         f.dot(IN, 1, 1, "C", SW);
         struct L { double x0, y0, dx, dy; const char *name; };
-        const L ls[] = {{-2, -1, 0.8, 0.6, "L1"}, {2.5, 0, 0, 1, "L2"}, {-1, 3, 1, 0, "L3"}};
+        const L ls[] = {{-2, -1, 0.8, 0.6, "L1"}, {2.8, -0.5, 0, 1, "L2"}, {-1, 3, 1, 0, "L3"}};
         f.ins = {"circle C (1, 1), r 2"};
         int i = 0;
         for (const L &l : ls) {
@@ -83,11 +83,11 @@ void line_cuts(List &out) {
             std::string o = std::string(l.name) + (i == 1 ? " (_prec, precision 1e-5)" : "") +
                             ": " + std::to_string(n);
             if (n >= 1) {
-                f.dot(OUT, x1, y1, std::string(l.name) + " 1", i == 2 ? N : NW);
+                f.dot(OUT, x1, y1, std::string(l.name) + " 1", i == 2 ? N : i == 1 ? E : NW);
                 o += ", point 1 " + pt(x1, y1);
             }
             if (n == 2) {
-                f.dot(OUT, x2, y2, std::string(l.name) + " 2", SE);
+                f.dot(OUT, x2, y2, std::string(l.name) + " 2", i == 1 ? E : SE);
                 o += ", point 2 " + pt(x2, y2);
             }
             f.ins.push_back(std::string(l.name) + " through " + pt(l.x0, l.y0) + " along " +

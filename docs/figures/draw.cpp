@@ -9,7 +9,7 @@ namespace fig {
 namespace {
 
 constexpr int kWidth = 500;
-constexpr int kLeft = 36;    // room for the y tick labels
+constexpr int kLeft = 48;    // room for the y tick labels
 constexpr int kRight = 12;
 constexpr int kTop = 30;     // room for the title
 constexpr int kMaxPlotH = 300;
@@ -76,6 +76,12 @@ std::string num(double v, int digits) {
     return std::string(buf, r.ptr);
 }
 
+Dir toward(double dx, double dy) {
+    const double a = std::atan2(dy, dx) / 0.7853981633974483;  // in eighths of a turn
+    const int i = static_cast<int>(std::lround(a));
+    return static_cast<Dir>((i + 8) % 8);
+}
+
 std::string pt(double x, double y) { return "(" + num(x) + ", " + num(y) + ")"; }
 std::string pt(double x, double y, double z) {
     return "(" + num(x) + ", " + num(y) + ", " + num(z) + ")";
@@ -101,7 +107,8 @@ void Figure::oblique(double x0, double x1, double y0, double y1, int ax0, int ax
 }
 
 double Figure::sx(double x) const { return ox + (x - wx0) * k; }
-double Figure::sy(double y) const { return oy + (wy1 - y) * k + shift_px; }
+double Figure::sy(double y) const { return sy0(y) + shift_px; }
+double Figure::sy0(double y) const { return oy + (wy1 - y) * k; }
 
 void Figure::view(double x, double y, double z, double &u, double &v) const {
     u = x + kOblique * y;
@@ -189,7 +196,8 @@ void Figure::arc(Role r, double ax, double ay, double bx, double by, double radi
             (large ? "1 " : "0 ") + (ccw ? "0 " : "1 ") + px(sx(bx)) + " " + px(sy(by)) +
             ((style & FILL) ? "z\"" : "\"");
     if (style & FILL)
-        body += r == IN ? " style=\"fill:#1f5fbf;fill-opacity:.12\"" : " style=\"fill:#d9480f;fill-opacity:.15\"";
+        body += r == IN ? " style=\"fill:#1f5fbf;fill-opacity:.12;stroke:none\""
+                        : " style=\"fill:#d9480f;fill-opacity:.15;stroke:none\"";
     if (style & ARROW) body += std::string(" marker-end=\"url(#m") + cls(r) + ")\"";
     body += "/>\n";
 }
@@ -294,7 +302,7 @@ std::string Figure::svg() const {
     // Grid and axes.
     std::string grid, axes, ticks;
     auto M = [&](double x1, double y1, double x2, double y2) {
-        return "M" + px(sx(x1)) + " " + px(sy(y1)) + "L" + px(sx(x2)) + " " + px(sy(y2));
+        return "M" + px(sx(x1)) + " " + px(sy0(y1)) + "L" + px(sx(x2)) + " " + px(sy0(y2));
     };
     if (!is3d) {
         const long i0 = static_cast<long>(std::ceil(wx0 / step - 1e-9));
@@ -311,14 +319,14 @@ std::string Figure::svg() const {
             const double x = static_cast<double>(i) * step;
             (i == 0 ? axes : grid) += M(x, wy0, x, wy1);
             if (i % every_x == 0)
-                ticks += "<text x=\"" + px(sx(x)) + "\" y=\"" + px(sy(wy0) + 13) +
+                ticks += "<text x=\"" + px(sx(x)) + "\" y=\"" + px(sy0(wy0) + 13) +
                          "\" class=\"l\" text-anchor=\"middle\">" + num(x, td) + "</text>\n";
         }
         for (long j = j0; j <= j1; ++j) {
             const double y = static_cast<double>(j) * step;
             (j == 0 ? axes : grid) += M(wx0, y, wx1, y);
             if (j % every_y == 0)
-                ticks += "<text x=\"" + px(sx(wx0) - 4) + "\" y=\"" + px(sy(y) + 4) +
+                ticks += "<text x=\"" + px(sx(wx0) - 4) + "\" y=\"" + px(sy0(y) + 4) +
                          "\" class=\"l\" text-anchor=\"end\">" + num(y, td) + "</text>\n";
         }
     } else {
@@ -338,7 +346,7 @@ std::string Figure::svg() const {
             const double e = a == 0 ? gx1 + 0.6 : a == 1 ? gy1 + 0.6 : 1.6;
             view(a == 0 ? e : 0, a == 1 ? e : 0, a == 2 ? e : 0, u2, v2);
             axes += M(0, 0, u2, v2);
-            ticks += "<text x=\"" + px(sx(u2) + 4) + "\" y=\"" + px(sy(v2) - 2) + "\" class=\"l\">" +
+            ticks += "<text x=\"" + px(sx(u2) + 4) + "\" y=\"" + px(sy0(v2) - 2) + "\" class=\"l\">" +
                      name[a] + "</text>\n";
         }
     }

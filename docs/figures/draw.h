@@ -14,10 +14,14 @@ namespace fig {
 enum Role { IN, OUT };
 
 // Style bits for lines.
+// FILL: an arc closed by its chord and filled, with no stroke.
 enum { ARROW = 1, DASH = 2, THIN = 4, FILL = 8 };
 
 // Label placement around a point, counter-clockwise from the east.
 enum Dir { E, NE, N, NW, W, SW, S, SE };
+
+// The label direction nearest to the direction (dx, dy).
+Dir toward(double dx, double dy);
 
 // A number as printf's %.<digits>g would print it; "NaN", "inf", "-inf".
 std::string num(double v, int digits = 6);
@@ -79,6 +83,7 @@ struct Figure {
     std::string body, labels;
     double sx(double x) const;
     double sy(double y) const;
+    double sy0(double y) const;  // without shift_px
     void view(double x, double y, double z, double &u, double &v) const;
 };
 

@@ -221,15 +221,15 @@ void engine(List &out) {
         f.note = "seg1 (drawn 8 px above its line) runs back over seg2 from seg2's end.  The "
                  "engine cuts seg2 at seg1's end (5, 0); the end contact at (10, 0) then "
                  "replaces it in both records.";
-        f.window(-1, 11, -2, 2, 1);
+        f.window(-1.5, 12.5, -2, 2, 1);
         mt_segmento a = rec(10, 0, 5, 0), c = rec(0, 0, 10, 0);
         mt_calcula_inter_segmentos(&a, &c);
         const std::string engine_only =
             "mt_calcula_inter_segmentos: " + cuts("seg1", a) + "; " + cuts("seg2", c);
         draw_seg(f, c, "seg2", SW, SE);
-        draw_cuts(f, c, "engine: seg2", S);
+        if (c.numcortes > 0) f.dot(OUT, c.cortes[0].x, c.cortes[0].y, "seg2 cut (engine)", S);
         mt_inter_segmentos_con_extremos(&a, &c);
-        draw_cuts(f, a, "with extremos: seg1 and seg2", SW);
+        if (a.numcortes > 0) f.dot(OUT, a.cortes[0].x, a.cortes[0].y, "both cut (extremos)", SW);
         f.shift_px = -8;
         draw_seg(f, a, "seg1", NE, N);
         f.ins = {seg_text("seg1", a), seg_text("seg2", c)};
@@ -245,7 +245,7 @@ void engine(List &out) {
         f.exports = {"mt_elimina_cortes_en_extremos"};
         f.note = "Input cuts are dots, the cuts left are rings.  The removal looks at the first "
                  "cut until it is neither end, then once at the second.";
-        f.window(-1, 11, -1, 4, 1);
+        f.window(-1, 12.5, -1, 3.5, 1);
         mt_segmento a = rec(0, 0, 10, 0);
         a.numcortes = 2, a.cortes[0] = {10, 0}, a.cortes[1] = {0, 0};
         mt_segmento c = rec(0, 2, 10, 2);

@@ -57,7 +57,7 @@ void axes(List &out) {
         f.title = s.title;
         f.exports = {"vovavavi_calcula_matriz_transformacion_autocad"};
         f.note = s.note;
-        f.oblique(-1.2, 3.0 * s.count - 0.6, -1.4, 1.8, 0, 3 * s.count - 2, -1, 1);
+        f.oblique(-1.2, 3.0 * s.count - 0.6, -0.7, 1.6, 0, 3 * s.count - 2, -1, 1);
         for (int i = 0; i < s.count; ++i) {
             const V3 o{3.0 * i, 0, 0}, n = s.n[i];
             V3 u{}, v{};
@@ -81,7 +81,7 @@ void axes(List &out) {
         f.note = "Local y is horizontal, (0, 0, 1) x u made unit.  With the switch 0 local x is u "
                  "and z = x cross y; with it set z is vertical and x the horizontal direction "
                  "under u.";
-        f.oblique(-1.2, 5.6, -1.2, 1.9, 0, 4, -1, 1);
+        f.oblique(-1.2, 5.6, -0.7, 1.9, 0, 4, -1, 1);
         const V3 u{0.48, 0.6, 0.64};
         f.ins = {"u " + p3(u) + ", interruptor FALSO (left) and CIERTO (right)"};
         for (int sw = 0; sw < 2; ++sw) {
@@ -106,7 +106,7 @@ void axes(List &out) {
         f.exports = {"mt_calcular_ejes_3D_dados_2_puntos"};
         f.note = "Local x runs from P1 to P2; giro turns local y towards local z about it (a "
                  "quarter turn on the right comes out exact).";
-        f.oblique(-1.2, 7.4, -1.2, 2.4, 0, 6, -1, 1);
+        f.oblique(-1.2, 7.4, -0.7, 2.4, 0, 6, -1, 1);
         const double giros[] = {0, 1.5707963267948966};
         for (int i = 0; i < 2; ++i) {
             const V3 a{4.0 * i, 0, 0}, c{4.0 * i + 2, 1, 1};
@@ -157,7 +157,7 @@ void axes(List &out) {
         f.exports = {"mt_obtener_vectores_perpendiculares"};
         f.note = "The first is horizontal; the second lies in the vertical plane of v and points "
                  "up (for a vertical v, (-1, 0, 0)).";
-        f.oblique(-1.6, 4.8, -1.2, 1.9, 0, 4, -1, 1);
+        f.oblique(-1.6, 4.8, -0.7, 1.9, 0, 4, -1, 1);
         const V3 vs[] = {{0.48, 0.6, 0.64}, {0, 0, 1}};
         for (int i = 0; i < 2; ++i) {
             const V3 o{3.5 * i, 0, 0};
@@ -213,6 +213,7 @@ void planes(List &out) {
         f.dot3(IN, 0, 0, 1.5, "P3", W);
         const V3 g{2 / 3., 2 / 3., 0.5};
         vec(f, OUT, g, {A, B, C}, "(A, B, C)", N);
+        drop(f, {1.5, 1.5, 1.5});
         f.dot3(IN, 1.5, 1.5, 1.5, "Q", E);
         f.dot3(IN, 0, 0, 0, "R", SW);
         f.ins = {"P1 (2, 0, 0), P2 (0, 2, 0), P3 (0, 0, 1.5); Q (1.5, 1.5, 1.5), R (0, 0, 0)"};
@@ -237,7 +238,7 @@ void planes(List &out) {
         patch(f, IN, n, p, 1.2);
         f.dot3(IN, p.x, p.y, p.z, "P", SE);
         vec(f, IN, p, n, "n", N);
-        patch(f, OUT, n, p + (D - D2) * n, 1.2);
+        patch(f, OUT, n, {p.x, p.y, p.z + 1}, 1.2);
         f.seg3(IN, p.x, p.y, p.z, p.x, p.y, p.z + 1, ARROW | THIN);
         f.text3(IN, p.x, p.y, p.z + 1, "U, 1", E);
         f.ins = {"n " + p3(n) + ", P " + p3(p) + "; U (0, 0, 1), distancia 1"};
@@ -418,7 +419,7 @@ void planes(List &out) {
                      "vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos"};
         f.note = "Each test against u; the last one only of parallel pairs.";
         f.oblique(-1.2, 1.6, -1.0, 1.2, -1, 1, -1, 1);
-        const V3 u{0.48, 0.6, 0.64}, v{-0.48, -0.6, -0.64}, w{0.6, 0, 0.8};
+        const V3 u{0.48, 0.6, 0.64}, v{-0.48, -0.6, -0.64}, w{0.8, 0, -0.6};
         vec(f, IN, {0, 0, 0}, u, "u", N);
         vec(f, IN, {0, 0, 0}, v, "v", S);
         vec(f, IN, {0, 0, 0}, w, "w", W);
