@@ -248,7 +248,7 @@ void widening(List &out) {
         f.title = "Two sides given by their far ends";
         f.exports = {"mt_ensancha_lados"};
         f.note = "Different offsets on the two sides; the corner is where the offset lines cut.";
-        f.window(-7, 7, -5, 6, 1);
+        f.window(-8, 7, -5, 6, 1);
         double xce1 = 0, yce1 = 0, xce2 = 0, yce2 = 0, x1e = 0, y1e = 0, x2e = 0, y2e = 0;
         mt_ensancha_lados(0, 0, -6, -3, 0.8, 5, 4, 1.5, &xce1, &yce1, &xce2, &yce2, &x1e, &y1e,
                           &x2e, &y2e);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kWidth = 500;
 constexpr int kLeft = 48;    // room for the y tick labels
-constexpr int kRight = 12;
+constexpr int kRight = 28;
 constexpr int kTop = 30;     // room for the title
 constexpr int kMaxPlotH = 300;
 constexpr int kLine = 15;    // caption line height
@@ -313,7 +313,14 @@ std::string Figure::svg() const {
         const double mag = std::max({std::fabs(wx0), std::fabs(wx1), std::fabs(wy0), std::fabs(wy1)});
         int td = 6;
         for (double lim = 1e5; td < 17 && mag / step >= lim; lim *= 10) ++td;
-        const long every_x = (i1 - i0) > 12 ? ((i1 - i0) > 24 ? 5 : 2) : 1;
+        // Every x tick label gets room for its digits.
+        size_t chars = 0;
+        for (long i = i0; i <= i1; ++i) chars = std::max(chars, num(static_cast<double>(i) * step, td).size());
+        long every_x = 1;
+        for (const long e : {1L, 2L, 5L, 10L, 20L, 50L}) {
+            every_x = e;
+            if (static_cast<double>(e) * step * k >= 6.5 * static_cast<double>(chars) + 6) break;
+        }
         const long every_y = (j1 - j0) > 12 ? ((j1 - j0) > 24 ? 5 : 2) : 1;
         for (long i = i0; i <= i1; ++i) {
             const double x = static_cast<double>(i) * step;

@@ -180,7 +180,7 @@ void axes(List &out) {
         f.exports = {"mt_gira_v1_sobre_v2"};
         f.note = "V1 turns towards V2 by the angle of sine 0.6 and cosine 0.8, and V2 with it.";
         f.oblique(-1.4, 1.8, -0.6, 1.6, -1, 1, -1, 1);
-        V3 v1{0.6, 0, 0.8}, v2{0, 1, 0};
+        V3 v1{1, 0, 0}, v2{0, 0, 1};
         const V3 o{0, 0, 0};
         vec(f, IN, o, v1, "V1", NW);
         vec(f, IN, o, v2, "V2", E);
