@@ -17,8 +17,9 @@ void arcs(List &out) {
         f.group = 2;
         f.title = "Centre and sense of the arc through three points";
         f.exports = {"mt_centro_arco_3ptos"};
-        f.note = "The arc runs from P1 through P3 to P2.  Two calls with the same ends: P3 above "
-                 "gives a counter-clockwise arc, P3' below a clockwise one.";
+        f.note =
+            "The arc runs from P1 through P3 to P2.  Two calls with the same ends: P3 above "
+            "gives a counter-clockwise arc, P3' below a clockwise one.";
         f.window(-1.6, 1.6, -1.3, 1.3, 0.5);
         double xc = 0, yc = 0, xc2 = 0, yc2 = 0;
         vantbool s1 = 0, s2 = 0;
@@ -44,8 +45,9 @@ void arcs(List &out) {
         f.group = 2;
         f.title = "A flat arc and three aligned points";
         f.exports = {"mt_centro_arco_3ptos"};
-        f.note = "A centre farther from the chord P3-P2 than the longer chord is long gives 2; "
-                 "aligned points give 0 and no centre (the largest double).";
+        f.note =
+            "A centre farther from the chord P3-P2 than the longer chord is long gives 2; "
+            "aligned points give 0 and no centre (the largest double).";
         f.window(-1, 5, -4.5, 2, 1);
         double xc = 0, yc = 0, xa = 0, ya = 0;
         vantbool s = 0, sa = 0;
@@ -61,18 +63,18 @@ void arcs(List &out) {
         f.dot(IN, 4, 1.5, "Q2", E);
         f.dot(IN, 2, 1.5, "Q3", N);
         f.ins = {"P1 (0, 0), P2 (4, 0), P3 (2, 0.5)", "Q1 (0, 1.5), Q2 (4, 1.5), Q3 (2, 1.5)"};
-        f.outs = {"P: " + std::to_string(r) + ", centre " + pt(xc, yc) + ", sentido_antihorario " +
-                      b(s),
-                  "Q: " + std::to_string(ra) + ", centre " + pt(xa, ya) + ", sentido_antihorario " +
-                      b(sa)};
+        f.outs = {
+            "P: " + std::to_string(r) + ", centre " + pt(xc, yc) + ", sentido_antihorario " + b(s),
+            "Q: " + std::to_string(ra) + ", centre " + pt(xa, ya) + ", sentido_antihorario " +
+                b(sa)};
         out.push_back(f);
     }
     for (int sense = 1; sense >= 0; --sense) {
         Figure f;
         f.id = sense ? "posicion-relativa-a-arco" : "posicion-relativa-a-arco-horario";
         f.group = 2;
-        f.title = sense ? "A point's position along a counter-clockwise arc"
-                        : "The same ends, clockwise";
+        f.title =
+            sense ? "A point's position along a counter-clockwise arc" : "The same ends, clockwise";
         f.exports = {"mt_posicion_relativa_a_arco"};
         f.note = sense ? "Inside the arc's range a point gets its foot on the arc and t, the "
                          "fraction of the sweep in pseudo-angle; outside, t is 0 or 1 by the "
@@ -89,8 +91,8 @@ void arcs(List &out) {
         const double py[] = {2, -1, 0.5, 0, -1.6};
         for (int i = 0; i < 5; ++i) {
             double dist = 0, x3 = 0, y3 = 0;
-            const double t = mt_posicion_relativa_a_arco(px[i], py[i], 1, 0, 0, 1, 0, 0,
-                                                         static_cast<vantbool>(sense), &dist, &x3, &y3);
+            const double t = mt_posicion_relativa_a_arco(
+                px[i], py[i], 1, 0, 0, 1, 0, 0, static_cast<vantbool>(sense), &dist, &x3, &y3);
             const std::string name = "P" + std::string(1, static_cast<char>('a' + i));
             f.dot(IN, px[i], py[i], name, px[i] < 0 ? W : E);
             std::string o = name + ": t " + num(t) + ", dist " + num(dist) + ", foot ";
@@ -114,9 +116,10 @@ void arcs(List &out) {
         f.group = 2;
         f.title = "A point relative to a curved segment";
         f.exports = {"mt_posicion_relativa_a_segmento_de_arco"};
-        f.note = "The arc is the minor one from P1 to P2, here counter-clockwise (O left of the "
-                 "chord).  Like a straight segment: t along it, n positive on its left, and "
-                 "beyond the ends t runs on along the tangent.";
+        f.note =
+            "The arc is the minor one from P1 to P2, here counter-clockwise (O left of the "
+            "chord).  Like a straight segment: t along it, n positive on its left, and "
+            "beyond the ends t runs on along the tangent.";
         f.window(-2, 2.5, -1.5, 2.5, 0.5);
         f.circle(IN, 0, 0, 1, DASH);
         f.arc_about(IN, 0, 0, 1, 0, 0, 1, true, ARROW);
@@ -128,7 +131,8 @@ void arcs(List &out) {
         const Dir d[] = {N, W, N, N}, dt[] = {E, SW, S, S};
         for (int i = 0; i < 4; ++i) {
             double t = 0, n = 0, x3 = 0, y3 = 0;
-            mt_posicion_relativa_a_segmento_de_arco(px[i], py[i], 1, 0, 0, 1, 0, 0, 1, &t, &n, &x3, &y3);
+            mt_posicion_relativa_a_segmento_de_arco(px[i], py[i], 1, 0, 0, 1, 0, 0, 1, &t, &n, &x3,
+                                                    &y3);
             const std::string name = "P" + std::string(1, static_cast<char>('a' + i));
             f.dot(IN, px[i], py[i], name, d[i]);
             f.text(OUT, px[i], py[i], "t " + num(t, 4) + ", n " + num(n, 4), dt[i]);
@@ -146,10 +150,13 @@ void arcs(List &out) {
         f.group = 2;
         f.title = "Cut points of two circles";
         f.exports = {"mt_inter_arcos"};
-        f.note = "Three calls: two cuts (the first on the left of C1 to C2), circles that touch "
-                 "(one cut), and a chord on the far side of C1 from C2.";
+        f.note =
+            "Three calls: two cuts (the first on the left of C1 to C2), circles that touch "
+            "(one cut), and a chord on the far side of C1 from C2.";
         f.window(-1.5, 11.5, -1.6, 1.6, 0.5);
-        struct C { double x1, r1, x2, r2; };
+        struct C {
+            double x1, r1, x2, r2;
+        };
         const C cs[] = {{0, 1, 1, 1}, {4, 1, 6, 1}, {9.5, 1, 10, 1.3}};
         int i = 0;
         for (const C &c : cs) {
@@ -184,9 +191,11 @@ void arcs(List &out) {
         f.group = 2;
         f.title = "Area and arc length of a circular segment";
         f.exports = {"vovavavi_area_segmento_circular", "vovavavi_perimetro_segmento_circular"};
-        f.note = "The depth (calado) is measured from the circle's lowest point; the arc length "
-                 "(orange) leaves out the chord (dashed).  The circles are drawn apart; the functions take only "
-                 "radio and calado.";
+        f.note =
+            "The depth (calado) is measured from the circle's lowest point; the arc length "
+            "(orange) leaves out the chord (dashed).  The circles are drawn apart; the functions "
+            "take only "
+            "radio and calado.";
         f.window(-1.5, 5.5, -1.4, 1.4, 0.5);
         const double cx[] = {0, 3}, cal[] = {0.5, 1.5};
         for (int i = 0; i < 2; ++i) {
@@ -221,9 +230,10 @@ void widening(List &out) {
         f.group = 3;
         f.title = "Two sides widened at a vertex";
         f.exports = {"mt_ensancha_lados_dir"};
-        f.note = "Sides run from the vertex V outwards.  Side 1 is offset to its left, side 2 to "
-                 "its right: both to the right of the path that comes in along side 1 and leaves "
-                 "along side 2.";
+        f.note =
+            "Sides run from the vertex V outwards.  Side 1 is offset to its left, side 2 to "
+            "its right: both to the right of the path that comes in along side 1 and leaves "
+            "along side 2.";
         f.window(-11, 3, -3, 11, 1);
         double xce1 = 0, yce1 = 0, xce2 = 0, yce2 = 0, x1e = 0, y1e = 0, x2e = 0, y2e = 0;
         mt_ensancha_lados_dir(0, 0, 10, -1, 0, 1, 10, 0, 1, 1, &xce1, &yce1, &xce2, &yce2, &x1e,
@@ -235,8 +245,9 @@ void widening(List &out) {
         f.text(IN, 0, 5, "side 2", W);
         outline(f, x1e, y1e, xce1, yce1, x2e, y2e);
         f.dot(OUT, xce1, yce1, "corner", SE);
-        f.ins = {"V (0, 0); side 1: l1 10, (c1, s1) (-1, 0), sep1 1; side 2: l2 10, (c2, s2) (0, 1), "
-                 "sep2 1"};
+        f.ins = {
+            "V (0, 0); side 1: l1 10, (c1, s1) (-1, 0), sep1 1; side 2: l2 10, (c2, s2) (0, 1), "
+            "sep2 1"};
         f.outs = {"corner 1 " + pt(xce1, yce1) + ", corner 2 " + pt(xce2, yce2),
                   "far ends " + pt(x1e, y1e) + " and " + pt(x2e, y2e)};
         out.push_back(f);
@@ -270,8 +281,9 @@ void widening(List &out) {
         f.group = 3;
         f.title = "Parallel sides: one corner or two";
         f.exports = {"mt_ensancha_lados_dir"};
-        f.note = "A straight continuation has no cut.  With the second corner requested each "
-                 "offset side ends at the vertex; without it one corner takes the larger offset.";
+        f.note =
+            "A straight continuation has no cut.  With the second corner requested each "
+            "offset side ends at the vertex; without it one corner takes the larger offset.";
         f.window(-11, 11, -3, 1.5, 1);
         double xce1 = 0, yce1 = 0, xce2 = 0, yce2 = 0, xs = 0, ys = 0;
         mt_ensancha_lados_dir(0, 0, 10, -1, 0, 1, 10, 1, 0, 2, &xce1, &yce1, &xce2, &yce2, nullptr,
@@ -299,11 +311,13 @@ void widening(List &out) {
         f.group = 3;
         f.title = "A segment widened to both sides";
         f.exports = {"mt_ensancha_extremo"};
-        f.note = "a to the right, b to the left; the corners come in the order 1 to 4, clockwise "
-                 "for positive widths.";
+        f.note =
+            "a to the right, b to the left; the corners come in the order 1 to 4, clockwise "
+            "for positive widths.";
         f.window(-1, 11, -1, 8, 1);
         double x[4] = {}, y[4] = {};
-        mt_ensancha_extremo(1, 1, 9, 5, 1, 2, &x[0], &y[0], &x[1], &y[1], &x[2], &y[2], &x[3], &y[3]);
+        mt_ensancha_extremo(1, 1, 9, 5, 1, 2, &x[0], &y[0], &x[1], &y[1], &x[2], &y[2], &x[3],
+                            &y[3]);
         f.seg(IN, 1, 1, 9, 5, ARROW);
         f.dot(IN, 1, 1, "P1", W);
         f.dot(IN, 9, 5, "P2", E);
@@ -318,7 +332,10 @@ void widening(List &out) {
         f.outs = {o};
         out.push_back(f);
     }
-    struct Fillet { const char *id, *title; double c2, s2; };
+    struct Fillet {
+        const char *id, *title;
+        double c2, s2;
+    };
     const Fillet fillets[] = {{"puntos-acuerdo-izquierda", "Fillet of a left turn", 0, 1},
                               {"puntos-acuerdo-derecha", "Fillet of a right turn", 0.6, -0.8}};
     for (const Fillet &k : fillets) {
@@ -327,13 +344,15 @@ void widening(List &out) {
         f.group = 3;
         f.title = k.title;
         f.exports = {"mt_puntos_acuerdo_dir"};
-        f.note = "Line 1 through (0, 0) along (1, 0), line 2 through (10, 0); left-turn radius 2, "
-                 "right-turn radius 3.  The turn from line 1 to line 2 picks the radius and the "
-                 "sense.";
+        f.note =
+            "Line 1 through (0, 0) along (1, 0), line 2 through (10, 0); left-turn radius 2, "
+            "right-turn radius 3.  The turn from line 1 to line 2 picks the radius and the "
+            "sense.";
         f.window(-1, 14, -7, 5, 1);
         double xc = 0, yc = 0, xp1 = 0, yp1 = 0, xp2 = 0, yp2 = 0;
         vantbool s = 0;
-        mt_puntos_acuerdo_dir(0, 0, 1, 0, 10, 0, k.c2, k.s2, 2, 3, &xc, &yc, &xp1, &yp1, &xp2, &yp2, &s);
+        mt_puntos_acuerdo_dir(0, 0, 1, 0, 10, 0, k.c2, k.s2, 2, 3, &xc, &yc, &xp1, &yp1, &xp2, &yp2,
+                              &s);
         f.line(IN, 0, 0, 1, 0, DASH);
         f.line(IN, 10, 0, k.c2, k.s2, DASH);
         f.seg(IN, 0, 0, 2, 0, ARROW);
@@ -361,15 +380,17 @@ void rays(List &out) {
         f.group = 4;
         f.title = "A ray and a reference line against a segment";
         f.exports = {"mt_interseccion_rayo_segmento", "mt_interseccion_linea_referencia_segmento"};
-        f.note = "The ray at 0.5 rad cuts the segment.  At 0.5 + pi the same point is computed "
-                 "and written, but it lies behind the ray's origin: FALSO.  The reference line at "
-                 "that angle runs both ways and accepts it.";
+        f.note =
+            "The ray at 0.5 rad cuts the segment.  At 0.5 + pi the same point is computed "
+            "and written, but it lies behind the ray's origin: FALSO.  The reference line at "
+            "that angle runs both ways and accepts it.";
         f.window(-4, 6, -3, 5, 1);
         const double a = 0.5, back = 0.5 + 3.141592653589793;
         double x = 0, y = 0, xb = 0, yb = 0, xl = 0, yl = 0;
         const vantbool r = mt_interseccion_rayo_segmento(0, 0, a, 4, -1, 3, 5, &x, &y);
         const vantbool rb = mt_interseccion_rayo_segmento(0, 0, back, 4, -1, 3, 5, &xb, &yb);
-        const vantbool rl = mt_interseccion_linea_referencia_segmento(0, 0, back, 4, -1, 3, 5, &xl, &yl);
+        const vantbool rl =
+            mt_interseccion_linea_referencia_segmento(0, 0, back, 4, -1, 3, 5, &xl, &yl);
         f.line(IN, 0, 0, std::cos(a), std::sin(a), DASH);
         f.seg(IN, 0, 0, 2 * std::cos(a), 2 * std::sin(a), ARROW);
         f.seg(IN, 0, 0, 2 * std::cos(back), 2 * std::sin(back), ARROW);
@@ -381,9 +402,10 @@ void rays(List &out) {
         f.dot(IN, 3, 5, "P2", E);
         f.dot(OUT, x, y, "cut", SE);
         f.ins = {"O (0, 0); segment P1 (4, -1) to P2 (3, 5); angles 0.5 and 0.5 + pi"};
-        f.outs = {"mt_interseccion_rayo_segmento, 0.5: " + b(r) + ", " + pt(x, y),
-                  "mt_interseccion_rayo_segmento, 0.5 + pi: " + b(rb) + ", written " + pt(xb, yb),
-                  "mt_interseccion_linea_referencia_segmento, 0.5 + pi: " + b(rl) + ", " + pt(xl, yl)};
+        f.outs = {
+            "mt_interseccion_rayo_segmento, 0.5: " + b(r) + ", " + pt(x, y),
+            "mt_interseccion_rayo_segmento, 0.5 + pi: " + b(rb) + ", written " + pt(xb, yb),
+            "mt_interseccion_linea_referencia_segmento, 0.5 + pi: " + b(rl) + ", " + pt(xl, yl)};
         out.push_back(f);
     }
     {
@@ -392,13 +414,16 @@ void rays(List &out) {
         f.group = 4;
         f.title = "A reference line given by its sine and cosine";
         f.exports = {"mt_interseccion_lref_segmento_seno_coseno"};
-        f.note = "The line through O1 meets the segment behind O1 and accepts it.  The pair "
-                 "(2, 2) through O2 is not a unit pair: the slope finds (2, 2), the direction "
-                 "test rejects it.";
+        f.note =
+            "The line through O1 meets the segment behind O1 and accepts it.  The pair "
+            "(2, 2) through O2 is not a unit pair: the slope finds (2, 2), the direction "
+            "test rejects it.";
         f.window(-4, 5, -4, 5, 1);
         double x = 0, y = 0, x2 = 0, y2 = 0;
-        const vantbool r = mt_interseccion_lref_segmento_seno_coseno(1, 1, 0.6, 0.8, -3, 2, -1, -3, &x, &y);
-        const vantbool r2 = mt_interseccion_lref_segmento_seno_coseno(0, 3, 2, 2, 4, 0, 0, 4, &x2, &y2);
+        const vantbool r =
+            mt_interseccion_lref_segmento_seno_coseno(1, 1, 0.6, 0.8, -3, 2, -1, -3, &x, &y);
+        const vantbool r2 =
+            mt_interseccion_lref_segmento_seno_coseno(0, 3, 2, 2, 4, 0, 0, 4, &x2, &y2);
         f.line(IN, 1, 1, 0.8, 0.6, DASH);
         f.seg(IN, 1, 1, 2.6, 2.2, ARROW);
         f.dot(IN, 1, 1, "O1", SE);

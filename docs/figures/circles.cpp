@@ -12,15 +12,22 @@ namespace fig {
 namespace {
 
 void tangents(List &out) {
-    struct Pair { vantbool l1, l2; };
-    struct Kind { const char *id, *title, *note; Pair p[2]; };
+    struct Pair {
+        vantbool l1, l2;
+    };
+    struct Kind {
+        const char *id, *title, *note;
+        Pair p[2];
+    };
     const Kind kinds[] = {
-        {"tangente-comun-exterior", "Exterior common tangents (lado1 = lado2)",
+        {"tangente-comun-exterior",
+         "Exterior common tangents (lado1 = lado2)",
          "lado tells on which side of the directed line C1 to C2 the tangent point lies: "
          "CIERTO on the left, FALSO on the right.  Equal sides give a tangent that does not "
          "cross C1-C2.",
          {{CIERTO, CIERTO}, {FALSO, FALSO}}},
-        {"tangente-comun-interior", "Interior common tangents (lado1 != lado2)",
+        {"tangente-comun-interior",
+         "Interior common tangents (lado1 != lado2)",
          "Different sides give a tangent that crosses the segment C1-C2.",
          {{CIERTO, FALSO}, {FALSO, CIERTO}}},
     };
@@ -40,7 +47,8 @@ void tangents(List &out) {
         f.ins = {"C1 (0, 0), r1 2; C2 (6, 1), r2 1"};
         for (const Pair &p : k.p) {
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            mt_calcula_tangente_comun_a_dos_circulos(0, 0, 2, 6, 1, 1, p.l1, &x1, &y1, p.l2, &x2, &y2);
+            mt_calcula_tangente_comun_a_dos_circulos(0, 0, 2, 6, 1, 1, p.l1, &x1, &y1, p.l2, &x2,
+                                                     &y2);
             const double dx = x2 - x1, dy = y2 - y1;
             f.seg(OUT, x1 - 0.25 * dx, y1 - 0.25 * dy, x2 + 0.25 * dx, y2 + 0.25 * dy);
             const std::string tag = std::string(p.l1 ? "C" : "F") + (p.l2 ? "C" : "F");
@@ -61,22 +69,27 @@ void line_cuts(List &out) {
         f.title = "Cuts of a line with a circle";
         f.exports = {"mt_num_puntos_corte_recta_con_circulo_en_plano",
                      "mt_num_puntos_corte_recta_con_circ_en_plano_prec"};
-        f.note = "Each line is a point and a unit direction.  The first point is the root with "
-                 "+sqrt: the larger x, or on a vertical line the larger y.  A tangent gives one "
-                 "point.";
+        f.note =
+            "Each line is a point and a unit direction.  The first point is the root with "
+            "+sqrt: the larger x, or on a vertical line the larger y.  A tangent gives one "
+            "point.";
         f.window(-3, 5, -2, 4, 1);
         f.circle(IN, 1, 1, 2);
         f.dot(IN, 1, 1, "C", SW);
-        struct L { double x0, y0, dx, dy; const char *name; };
+        struct L {
+            double x0, y0, dx, dy;
+            const char *name;
+        };
         const L ls[] = {{-2, -1, 0.8, 0.6, "L1"}, {2.8, -0.5, 0, 1, "L2"}, {-1, 3, 1, 0, "L3"}};
         f.ins = {"circle C (1, 1), r 2"};
         int i = 0;
         for (const L &l : ls) {
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            const int16_t n = i == 1 ? mt_num_puntos_corte_recta_con_circ_en_plano_prec(
-                                           1, 1, 2, l.x0, l.y0, l.dx, l.dy, 1e-5, &x1, &y1, &x2, &y2)
-                                     : mt_num_puntos_corte_recta_con_circulo_en_plano(
-                                           1, 1, 2, l.x0, l.y0, l.dx, l.dy, &x1, &y1, &x2, &y2);
+            const int16_t n = i == 1
+                                  ? mt_num_puntos_corte_recta_con_circ_en_plano_prec(
+                                        1, 1, 2, l.x0, l.y0, l.dx, l.dy, 1e-5, &x1, &y1, &x2, &y2)
+                                  : mt_num_puntos_corte_recta_con_circulo_en_plano(
+                                        1, 1, 2, l.x0, l.y0, l.dx, l.dy, &x1, &y1, &x2, &y2);
             f.line(IN, l.x0, l.y0, l.dx, l.dy, DASH);
             f.seg(IN, l.x0, l.y0, l.x0 + l.dx, l.y0 + l.dy, ARROW);
             f.dot(IN, l.x0, l.y0, l.name, i == 2 ? NW : SE);
@@ -103,8 +116,9 @@ void line_cuts(List &out) {
         f.group = 5;
         f.title = "Cuts of a line with an arc";
         f.exports = {"mt_num_puntos_corte_recta_con_arco_en_plano"};
-        f.note = "The arc starts at S and sweeps angulo DEGREES about C (positive "
-                 "counter-clockwise).  Of the circle's cuts only those on the arc count.";
+        f.note =
+            "The arc starts at S and sweeps angulo DEGREES about C (positive "
+            "counter-clockwise).  Of the circle's cuts only those on the arc count.";
         f.window(-1.8, 1.8, -1.4, 1.5, 0.5);
         const double angles[] = {120, -90};
         f.circle(IN, 0, 0, 1, DASH);
@@ -116,7 +130,10 @@ void line_cuts(List &out) {
         f.arc_about(IN, 0, 0, 1, 0, 0, -1, false, ARROW | THIN);
         f.text(IN, 0, -1, "-90", S);
         f.ins = {"C (0, 0), S (1, 0); angulo 120 and -90"};
-        struct L { double x0, y0, dx, dy; const char *name; };
+        struct L {
+            double x0, y0, dx, dy;
+            const char *name;
+        };
         const L ls[] = {{-1.5, 0.5, 1, 0, "L1"}, {0.3, -1.2, 0, 1, "L2"}};
         for (const L &l : ls) {
             f.line(IN, l.x0, l.y0, l.dx, l.dy, DASH);
@@ -125,10 +142,10 @@ void line_cuts(List &out) {
                             pt(l.dx, l.dy));
             for (double a : angles) {
                 double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-                const int16_t n =
-                    mt_num_puntos_corte_recta_con_arco_en_plano(0, 0, 1, 0, a, l.x0, l.y0, l.dx, l.dy,
-                                                                &x1, &y1, &x2, &y2);
-                std::string o = std::string(l.name) + ", angulo " + num(a) + ": " + std::to_string(n);
+                const int16_t n = mt_num_puntos_corte_recta_con_arco_en_plano(
+                    0, 0, 1, 0, a, l.x0, l.y0, l.dx, l.dy, &x1, &y1, &x2, &y2);
+                std::string o =
+                    std::string(l.name) + ", angulo " + num(a) + ": " + std::to_string(n);
                 if (n >= 1) {
                     f.dot(OUT, x1, y1, std::string(l.name) + ", " + num(a), a > 0 ? NE : SE);
                     o += ", " + pt(x1, y1);
@@ -145,7 +162,10 @@ void line_cuts(List &out) {
 }
 
 void ellipses(List &out) {
-    struct E { const char *id, *title, *note; double ex, ey; };
+    struct E {
+        const char *id, *title, *note;
+        double ex, ey;
+    };
     const E es[] = {
         {"punto-perimetro-elipse", "The point of an ellipse in a direction",
          "The ellipse (rx 2, ry 1) is turned by giro 0.5 about its centre; the point is where "

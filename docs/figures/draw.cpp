@@ -9,11 +9,11 @@ namespace fig {
 namespace {
 
 constexpr int kWidth = 500;
-constexpr int kLeft = 48;    // room for the y tick labels
+constexpr int kLeft = 48;  // room for the y tick labels
 constexpr int kRight = 28;
-constexpr int kTop = 30;     // room for the title
+constexpr int kTop = 30;  // room for the title
 constexpr int kMaxPlotH = 300;
-constexpr int kLine = 15;    // caption line height
+constexpr int kLine = 15;                         // caption line height
 constexpr double kOblique = 0.35355339059327379;  // half of cos 45 degrees
 
 const char *cls(Role r) { return r == IN ? "i" : "o"; }
@@ -34,10 +34,14 @@ std::string px(double v) {
 std::string esc(const std::string &s) {
     std::string o;
     for (char c : s) {
-        if (c == '<') o += "&lt;";
-        else if (c == '>') o += "&gt;";
-        else if (c == '&') o += "&amp;";
-        else o += c;
+        if (c == '<')
+            o += "&lt;";
+        else if (c == '>')
+            o += "&gt;";
+        else if (c == '&')
+            o += "&amp;";
+        else
+            o += c;
     }
     return o;
 }
@@ -167,9 +171,11 @@ void Figure::text(Role r, double x, double y, const std::string &s, Dir d) {
     const double off = 7;
     const double X = sx(x) + ux[d] * off;
     const double Y = sy(y) + uy[d] * off + 4 + uy[d] * 3;
-    const char *anchor = (d == E || d == NE || d == SE) ? "" : (d == N || d == S) ? "middle" : "end";
-    labels += "<text class=\"" + std::string(fill_cls(r)) + "\" x=\"" + px(X) + "\" y=\"" + px(Y) +
-              "\"";
+    const char *anchor = (d == E || d == NE || d == SE) ? ""
+                         : (d == N || d == S)           ? "middle"
+                                                        : "end";
+    labels +=
+        "<text class=\"" + std::string(fill_cls(r)) + "\" x=\"" + px(X) + "\" y=\"" + px(Y) + "\"";
     if (*anchor) labels += std::string(" text-anchor=\"") + anchor + "\"";
     labels += ">" + esc(s) + "</text>\n";
 }
@@ -177,7 +183,8 @@ void Figure::text(Role r, double x, double y, const std::string &s, Dir d) {
 void Figure::dot(Role r, double x, double y, const std::string &label, Dir d) {
     // Inputs are filled dots, outputs open rings, so both show where they meet.
     if (r == IN)
-        body += "<circle class=\"ti\" cx=\"" + px(sx(x)) + "\" cy=\"" + px(sy(y)) + "\" r=\"3\"/>\n";
+        body +=
+            "<circle class=\"ti\" cx=\"" + px(sx(x)) + "\" cy=\"" + px(sy(y)) + "\" r=\"3\"/>\n";
     else
         body += "<circle class=\"o\" cx=\"" + px(sx(x)) + "\" cy=\"" + px(sy(y)) + "\" r=\"5\"/>\n";
     if (!label.empty()) text(r, x, y, label, d);
@@ -222,7 +229,8 @@ void Figure::ellipse(Role r, double cx, double cy, double rx, double ry, double 
             px(sx(cx)) + "\" cy=\"" + px(sy(cy)) + "\" rx=\"" + px(rx * k) + "\" ry=\"" +
             px(ry * k) + "\"";
     if (turn_deg != 0)
-        body += " transform=\"rotate(" + px(-turn_deg) + " " + px(sx(cx)) + " " + px(sy(cy)) + ")\"";
+        body +=
+            " transform=\"rotate(" + px(-turn_deg) + " " + px(sx(cx)) + " " + px(sy(cy)) + ")\"";
     body += "/>\n";
 }
 
@@ -231,7 +239,9 @@ void Figure::polygon(Role r, const std::vector<double> &xy, bool fill) {
     for (size_t i = 0; i + 1 < xy.size(); i += 2)
         d += (i == 0 ? "M" : "L") + px(sx(xy[i])) + " " + px(sy(xy[i + 1]));
     body += "<path class=\"" + std::string(cls(r)) + "\" d=\"" + d + "z\"";
-    if (fill) body += r == IN ? " style=\"fill:#1f5fbf;fill-opacity:.12\"" : " style=\"fill:#d9480f;fill-opacity:.15\"";
+    if (fill)
+        body += r == IN ? " style=\"fill:#1f5fbf;fill-opacity:.12\""
+                        : " style=\"fill:#d9480f;fill-opacity:.15\"";
     body += "/>\n";
 }
 
@@ -284,7 +294,8 @@ std::string Figure::svg() const {
 
     std::string s;
     s += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-         "\" height=\"" + std::to_string(height) + "\" font-family=\"sans-serif\" font-size=\"11\">\n";
+         "\" height=\"" + std::to_string(height) +
+         "\" font-family=\"sans-serif\" font-size=\"11\">\n";
     s += "<style>.i{stroke:#1f5fbf;fill:none;stroke-width:1.6}.o{stroke:#d9480f;fill:none;"
          "stroke-width:1.8}.d{stroke-dasharray:5 4;stroke-width:1}.t{stroke-width:1}"
          ".ti{fill:#1f5fbf}.to{fill:#d9480f}.g{stroke:#e8e8e8;fill:none}.a{stroke:#999;fill:none}"
@@ -294,8 +305,9 @@ std::string Figure::svg() const {
          "6z\" fill=\"#1f5fbf\"/></marker><marker id=\"mo\" viewBox=\"0 0 8 6\" refX=\"8\" "
          "refY=\"3\" markerWidth=\"8\" markerHeight=\"6\" markerUnits=\"userSpaceOnUse\" "
          "orient=\"auto\"><path d=\"M0 0L8 3L0 6z\" fill=\"#d9480f\"/></marker>"
-         "<clipPath id=\"c\"><rect x=\"" + px(ox) + "\" y=\"" + px(oy) + "\" width=\"" +
-         px((wx1 - wx0) * k) + "\" height=\"" + px((wy1 - wy0) * k) + "\"/></clipPath></defs>\n";
+         "<clipPath id=\"c\"><rect x=\"" +
+         px(ox) + "\" y=\"" + px(oy) + "\" width=\"" + px((wx1 - wx0) * k) + "\" height=\"" +
+         px((wy1 - wy0) * k) + "\"/></clipPath></defs>\n";
     s += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
     s += "<text x=\"8\" y=\"18\" font-size=\"13\" font-weight=\"bold\">" + esc(title) + "</text>\n";
 
@@ -310,12 +322,14 @@ std::string Figure::svg() const {
         const long j0 = static_cast<long>(std::ceil(wy0 / step - 1e-9));
         const long j1 = static_cast<long>(std::floor(wy1 / step + 1e-9));
         // Enough digits for the ticks of a zoomed window.
-        const double mag = std::max({std::fabs(wx0), std::fabs(wx1), std::fabs(wy0), std::fabs(wy1)});
+        const double mag =
+            std::max({std::fabs(wx0), std::fabs(wx1), std::fabs(wy0), std::fabs(wy1)});
         int td = 6;
         for (double lim = 1e5; td < 17 && mag / step >= lim; lim *= 10) ++td;
         // Every x tick label gets room for its digits.
         size_t chars = 0;
-        for (long i = i0; i <= i1; ++i) chars = std::max(chars, num(static_cast<double>(i) * step, td).size());
+        for (long i = i0; i <= i1; ++i)
+            chars = std::max(chars, num(static_cast<double>(i) * step, td).size());
         long every_x = 1;
         for (const long e : {1L, 2L, 5L, 10L, 20L, 50L}) {
             every_x = e;
@@ -353,8 +367,8 @@ std::string Figure::svg() const {
             const double e = a == 0 ? gx1 + 0.6 : a == 1 ? gy1 + 0.6 : 1.6;
             view(a == 0 ? e : 0, a == 1 ? e : 0, a == 2 ? e : 0, u2, v2);
             axes += M(0, 0, u2, v2);
-            ticks += "<text x=\"" + px(sx(u2) + 4) + "\" y=\"" + px(sy0(v2) - 2) + "\" class=\"l\">" +
-                     name[a] + "</text>\n";
+            ticks += "<text x=\"" + px(sx(u2) + 4) + "\" y=\"" + px(sy0(v2) - 2) +
+                     "\" class=\"l\">" + name[a] + "</text>\n";
         }
     }
     s += "<path class=\"g\" d=\"" + grid + "\"/>\n";
@@ -365,8 +379,8 @@ std::string Figure::svg() const {
     int y = cap_top;
     for (const auto &[role, line] : caption) {
         y += kLine;
-        s += "<text class=\"" + std::string(fill_cls(role)) + "\" x=\"8\" y=\"" + std::to_string(y) +
-             "\" xml:space=\"preserve\">" + esc(line) + "</text>\n";
+        s += "<text class=\"" + std::string(fill_cls(role)) + "\" x=\"8\" y=\"" +
+             std::to_string(y) + "\" xml:space=\"preserve\">" + esc(line) + "</text>\n";
     }
     s += "</svg>\n";
     return s;

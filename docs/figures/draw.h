@@ -36,7 +36,7 @@ struct Figure {
     int group = 0;      // index into the header's groups
     std::string title;  // heading
     std::vector<std::string> exports;
-    std::string note;   // one sentence under the heading
+    std::string note;  // one sentence under the heading
     std::vector<std::string> ins, outs;
 
     // 2D window (for a 3D figure: the window of the oblique view).

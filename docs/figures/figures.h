@@ -10,10 +10,10 @@ namespace fig {
 
 using List = std::vector<Figure>;
 
-void segment_figures(List &out);     // segment intersection engine, subtraction
-void arc_figures(List &out);         // arcs, widening, rays
-void circle_figures(List &out);      // circles, tangents, ellipse
-void space_figures(List &out);       // local axes, planes and 3D lines
-void transform_figures(List &out);   // coordinate transforms and projections
+void segment_figures(List &out);    // segment intersection engine, subtraction
+void arc_figures(List &out);        // arcs, widening, rays
+void circle_figures(List &out);     // circles, tangents, ellipse
+void space_figures(List &out);      // local axes, planes and 3D lines
+void transform_figures(List &out);  // coordinate transforms and projections
 
 }  // namespace fig

@@ -50,8 +50,7 @@ std::string markdown(const fig::List &figs) {
         }
         md += "\n<a id=\"" + f.id + "\"></a>\n### " + f.title + "\n\n";
         md += "Exports:";
-        for (size_t i = 0; i < f.exports.size(); ++i)
-            md += (i ? ", `" : " `") + f.exports[i] + "`";
+        for (size_t i = 0; i < f.exports.size(); ++i) md += (i ? ", `" : " `") + f.exports[i] + "`";
         md += "\n\n";
         if (!f.note.empty()) md += f.note + "\n\n";
         md += "![" + f.title + "](figures/" + f.id + ".svg)\n\n";

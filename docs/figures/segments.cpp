@@ -24,7 +24,8 @@ std::string seg_text(const std::string &name, const mt_segmento &s) {
 
 std::string cuts(const std::string &name, const mt_segmento &s) {
     std::string r = name + " numcortes " + std::to_string(s.numcortes);
-    for (int i = 0; i < s.numcortes && i < 2; ++i) r += (i ? ", " : ": ") + cp(s.cortes[i].x, s.cortes[i].y);
+    for (int i = 0; i < s.numcortes && i < 2; ++i)
+        r += (i ? ", " : ": ") + cp(s.cortes[i].x, s.cortes[i].y);
     return r;
 }
 
@@ -105,8 +106,9 @@ void engine(List &out) {
         f.group = 0;
         f.title = "A segment inside the other on one line";
         f.exports = {"mt_inter_segmentos"};
-        f.note = "seg2 (drawn 8 px above its line) lies inside seg1: seg1 gets two cuts, ordered "
-                 "from its start; seg2 none.";
+        f.note =
+            "seg2 (drawn 8 px above its line) lies inside seg1: seg1 gets two cuts, ordered "
+            "from its start; seg2 none.";
         f.window(-1, 11, -2, 2, 1);
         mt_segmento a = rec(0, 0, 10, 0), c = rec(7, 0, 3, 0);
         mt_inter_segmentos(&a, &c);
@@ -124,8 +126,9 @@ void engine(List &out) {
         f.group = 0;
         f.title = "Segments that overlap in part";
         f.exports = {"mt_inter_segmentos"};
-        f.note = "seg2 is drawn 8 px above its line.  Each record is cut at the other's end that "
-                 "lies inside it.";
+        f.note =
+            "seg2 is drawn 8 px above its line.  Each record is cut at the other's end that "
+            "lies inside it.";
         f.window(-1, 16, -2, 2, 1);
         mt_segmento a = rec(0, 0, 10, 0), c = rec(5, 0, 15, 0);
         mt_inter_segmentos(&a, &c);
@@ -144,8 +147,9 @@ void engine(List &out) {
         f.group = 0;
         f.title = "A crossing snapped to an end (zoomed)";
         f.exports = {"mt_inter_segmentos"};
-        f.note = "seg2 crosses seg1 1e-8 before seg1's end: closer than the tolerance 1e-7, so the "
-                 "crossing is seg1's end itself. seg1 gets no cut, seg2 gets (10, 0) exactly.";
+        f.note =
+            "seg2 crosses seg1 1e-8 before seg1's end: closer than the tolerance 1e-7, so the "
+            "crossing is seg1's end itself. seg1 gets no cut, seg2 gets (10, 0) exactly.";
         f.window(9.99999996, 10.00000004, -3e-8, 3e-8, 1e-8);
         mt_segmento a = rec(0, 0, 10, 0), c = rec(9.99999999, -5, 9.99999999, 5);
         mt_inter_segmentos(&a, &c);
@@ -166,9 +170,10 @@ void engine(List &out) {
         f.title = "The tolerance of the snap (zoomed)";
         f.exports = {"mt_calcula_inter_segmentos_con_tolerancia",
                      "mt_inter_segmentos_con_precision_dada"};
-        f.note = "seg2 crosses seg1 1e-4 before its end.  With EPS 1e-7 both records are cut "
-                 "there; with EPS 1e-3 (and 0.0001 of seg1's length, 1e-3) the crossing snaps to "
-                 "seg1's end.";
+        f.note =
+            "seg2 crosses seg1 1e-4 before its end.  With EPS 1e-7 both records are cut "
+            "there; with EPS 1e-3 (and 0.0001 of seg1's length, 1e-3) the crossing snaps to "
+            "seg1's end.";
         f.window(9.9996, 10.0004, -0.0003, 0.0003, 0.0001);
         mt_segmento a = rec(0, 0, 10, 0), c = rec(9.9999, -5, 9.9999, 5);
         mt_calcula_inter_segmentos_con_tolerancia(&a, &c, 1e-7);
@@ -194,8 +199,9 @@ void engine(List &out) {
         f.title = "End-to-end contact";
         f.exports = {"mt_inter_segmentos_con_extremos",
                      "mt_inter_segmentos_con_extremos_con_precision_dada"};
-        f.note = "Segments that meet end to end get no cut from mt_inter_segmentos; the variants "
-                 "with extremos give both records the shared end.";
+        f.note =
+            "Segments that meet end to end get no cut from mt_inter_segmentos; the variants "
+            "with extremos give both records the shared end.";
         f.window(-1, 12, -2, 6, 1);
         mt_segmento a = rec(0, 0, 10, 0), c = rec(10, 0, 10, 5);
         mt_inter_segmentos(&a, &c);
@@ -207,9 +213,10 @@ void engine(List &out) {
         draw_seg(f, c, "seg2", E, E);
         draw_cuts(f, a, "seg1 and seg2", NW);
         f.ins = {seg_text("seg1", a), seg_text("seg2", c)};
-        f.outs = {plain, "mt_inter_segmentos_con_extremos: " + cuts("seg1", a) + "; " + cuts("seg2", c),
-                  "mt_inter_segmentos_con_extremos_con_precision_dada, EPS 1e-7: " +
-                      cuts("seg1", a2) + "; " + cuts("seg2", c2)};
+        f.outs = {
+            plain, "mt_inter_segmentos_con_extremos: " + cuts("seg1", a) + "; " + cuts("seg2", c),
+            "mt_inter_segmentos_con_extremos_con_precision_dada, EPS 1e-7: " + cuts("seg1", a2) +
+                "; " + cuts("seg2", c2)};
         out.push_back(f);
     }
     {
@@ -218,9 +225,10 @@ void engine(List &out) {
         f.group = 0;
         f.title = "The end contact replaces a cut";
         f.exports = {"mt_inter_segmentos_con_extremos", "mt_calcula_inter_segmentos"};
-        f.note = "seg1 (drawn 8 px above its line) runs back over seg2 from seg2's end.  The "
-                 "engine cuts seg2 at seg1's end (5, 0); the end contact at (10, 0) then "
-                 "replaces it in both records.";
+        f.note =
+            "seg1 (drawn 8 px above its line) runs back over seg2 from seg2's end.  The "
+            "engine cuts seg2 at seg1's end (5, 0); the end contact at (10, 0) then "
+            "replaces it in both records.";
         f.window(-1.5, 12.5, -2, 2, 1);
         mt_segmento a = rec(10, 0, 5, 0), c = rec(0, 0, 10, 0);
         mt_calcula_inter_segmentos(&a, &c);
@@ -243,8 +251,9 @@ void engine(List &out) {
         f.group = 0;
         f.title = "Removing the cuts on a record's own ends";
         f.exports = {"mt_elimina_cortes_en_extremos"};
-        f.note = "Input cuts are dots, the cuts left are rings.  The removal looks at the first "
-                 "cut until it is neither end, then once at the second.";
+        f.note =
+            "Input cuts are dots, the cuts left are rings.  The removal looks at the first "
+            "cut until it is neither end, then once at the second.";
         f.window(-1, 12.5, -1, 3.5, 1);
         mt_segmento a = rec(0, 0, 10, 0);
         a.numcortes = 2, a.cortes[0] = {10, 0}, a.cortes[1] = {0, 0};
@@ -272,13 +281,15 @@ void engine(List &out) {
         f.title = "Do two segments meet? (zoomed)";
         f.exports = {"mt_existe_interseccion_entre_segmentos",
                      "mt_existe_interseccion_entre_segmentos_prec"};
-        f.note = "B starts 0.005 above A.  The engine finds no cut; the fallback finds B's start "
-                 "within 0.01 of A and returns it, but not within 0.001.";
+        f.note =
+            "B starts 0.005 above A.  The engine finds no cut; the fallback finds B's start "
+            "within 0.01 of A and returns it, but not within 0.001.";
         f.window(4.985, 5.015, -0.006, 0.012, 0.003);
         double x = 0, y = 0, xp = -1, yp = -1;
-        const vantbool r = mt_existe_interseccion_entre_segmentos(0, 0, 10, 0, 5, 0.005, 5, 5, &x, &y);
-        const vantbool rp =
-            mt_existe_interseccion_entre_segmentos_prec(0, 0, 10, 0, 5, 0.005, 5, 5, 0.001, &xp, &yp);
+        const vantbool r =
+            mt_existe_interseccion_entre_segmentos(0, 0, 10, 0, 5, 0.005, 5, 5, &x, &y);
+        const vantbool rp = mt_existe_interseccion_entre_segmentos_prec(0, 0, 10, 0, 5, 0.005, 5, 5,
+                                                                        0.001, &xp, &yp);
         f.seg(IN, 0, 0, 10, 0);
         f.text(IN, 4.987, 0, "A", NE);
         f.seg(IN, 5, 0.005, 5, 5, ARROW);
@@ -299,10 +310,13 @@ void subtraction(List &out) {
     f.group = 1;
     f.title = "What is left of A after removing B";
     f.exports = {"mt_resta_segmentos"};
-    f.note = "One call per row, tol 0.01.  On each row A is on the line, B is drawn 8 px above "
-             "it and the remnants (orange) 8 px below; arrows show each one's direction.";
-    struct Case { double b1x, b1y, b2x, b2y; };
-    const Case cases[] = {{3, 0, 6, 0},  {6, 0, 3, 0},  {5, 0, 15, 0},  {-5, 0, 5, 0},
+    f.note =
+        "One call per row, tol 0.01.  On each row A is on the line, B is drawn 8 px above "
+        "it and the remnants (orange) 8 px below; arrows show each one's direction.";
+    struct Case {
+        double b1x, b1y, b2x, b2y;
+    };
+    const Case cases[] = {{3, 0, 6, 0},     {6, 0, 3, 0},   {5, 0, 15, 0},   {-5, 0, 5, 0},
                           {3, 0, 9.995, 0}, {-5, 0, 15, 0}, {2, 0.5, 8, 0.5}};
     f.window(-6, 16, -13.5, 1.5, 1);
     int row = 0;

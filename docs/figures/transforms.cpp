@@ -12,8 +12,8 @@ namespace fig {
 namespace {
 
 void projections(List &out) {
-    static const char *const names[] = {"oblique", "from above", "front", "side", "opposite side",
-                                        "isometric"};
+    static const char *const names[] = {"oblique", "from above",    "front",
+                                        "side",    "opposite side", "isometric"};
     // A box 2 x 1.5 x 1 with the corner P at (2, 1.5, 1).
     const double bx[] = {0, 2}, by[] = {0, 1.5}, bz[] = {0, 1};
     for (int t = 0; t < 6; ++t) {
@@ -35,7 +35,8 @@ void projections(List &out) {
             u0 = std::min(u0, u[i]), u1 = std::max(u1, u[i]);
             v0 = std::min(v0, v[i]), v1 = std::max(v1, v[i]);
         }
-        f.window(std::floor(u0) - 1, std::ceil(u1) + 1, std::floor(v0) - 0.5, std::ceil(v1) + 0.5, 0.5);
+        f.window(std::floor(u0) - 1, std::ceil(u1) + 1, std::floor(v0) - 0.5, std::ceil(v1) + 0.5,
+                 0.5);
         // Edges join corners that differ in one coordinate.
         for (int i = 0; i < 8; ++i)
             for (int bit = 1; bit < 8; bit <<= 1)
@@ -50,8 +51,10 @@ void projections(List &out) {
             mt_proyectado_a_real(t, u[7], v[7], 1, &first, &second);
         else
             mt_proyectado_a_real(t, 2, 1.5, 1, &first, &second);
-        f.ins = {"corners O (0, 0, 0), X (2, 0, 0), Y (0, 1.5, 0), Z (0, 0, 1), P (2, 1.5, 1); "
-                 "tipo " + std::to_string(t)};
+        f.ins = {
+            "corners O (0, 0, 0), X (2, 0, 0), Y (0, 1.5, 0), Z (0, 0, 1), P (2, 1.5, 1); "
+            "tipo " +
+            std::to_string(t)};
         f.outs = {"u, v: O " + pt(u[0], v[0]) + ", X " + pt(u[1], v[1]) + ", Y " + pt(u[2], v[2]) +
                       ", Z " + pt(u[4], v[4]) + ", P " + pt(u[7], v[7]),
                   std::string("mt_proyectado_a_real") +
@@ -71,8 +74,9 @@ void frames(List &out) {
         f.title = "Local to global and back";
         f.exports = {"mt_transforma_coords", "mt_destransforma_coords",
                      "mt_transforma_coords_con_escala"};
-        f.note = "The local frame has its origin at O and its x axis along (0.8, 0.6).  The "
-                 "scaled variant shrinks the result about O by divEscala 2.";
+        f.note =
+            "The local frame has its origin at O and its x axis along (0.8, 0.6).  The "
+            "scaled variant shrinks the result about O by divEscala 2.";
         f.window(-0.5, 5.5, -0.5, 4.5, 0.5);
         double x = 2, y = 1;
         mt_transforma_coords(&x, &y, 3, 1, c, s);
@@ -88,8 +92,8 @@ void frames(List &out) {
         f.dot(OUT, x, y, "(2, 1) local", E);
         f.dot(OUT, xe, ye, "divEscala 2", SE);
         f.ins = {"O (3, 1), (c, s) (0.8, 0.6); local point (2, 1); divEscala 2"};
-        f.outs = {"mt_transforma_coords: " + pt(x, y) + "; mt_destransforma_coords of it: " +
-                      pt(bxp, byp),
+        f.outs = {"mt_transforma_coords: " + pt(x, y) +
+                      "; mt_destransforma_coords of it: " + pt(bxp, byp),
                   "mt_transforma_coords_con_escala: " + pt(xe, ye)};
         out.push_back(f);
     }
@@ -117,8 +121,9 @@ void frames(List &out) {
         f.group = 8;
         f.title = "Rotations about a point and clockwise about the origin";
         f.exports = {"mt_gira_coords_respecto_a_un_punto", "mt_gira_xy_sentido_horario"};
-        f.note = "Both by the angle of cosine 0.8 and sine 0.6: counter-clockwise about C, and "
-                 "clockwise about the origin.";
+        f.note =
+            "Both by the angle of cosine 0.8 and sine 0.6: counter-clockwise about C, and "
+            "clockwise about the origin.";
         f.window(-0.5, 4.5, -2.5, 3.5, 0.5);
         double x = 4, y = 1, xg = 0, yg = 0;
         mt_gira_coords_respecto_a_un_punto(&x, &y, 1, 1, c, s);
@@ -136,7 +141,10 @@ void frames(List &out) {
                   "mt_gira_xy_sentido_horario: " + pt(xg, yg)};
         out.push_back(f);
     }
-    struct Composite { const char *id, *title, *note, *export_name; bool turned; };
+    struct Composite {
+        const char *id, *title, *note, *export_name;
+        bool turned;
+    };
     const Composite cs[] = {
         {"transforma-con-origen-y-diferentes-escalas", "Origin, two scales, a turn, a displacement",
          "P' = O + D + R(angulo) S (P - O), S = diag(ex, ey): scaled along the world axes about O, "
@@ -162,10 +170,11 @@ void frames(List &out) {
         for (int i = 0; i < 4; ++i) {
             double x = sq[2 * i], y = sq[2 * i + 1];
             if (k.turned)
-                mt_transforma_coords_con_origen_escala_giro_y_desplazamiento(&x, &y, 1, 1, 0.5, 2, 0.5,
-                                                                             0.3, 1, 0);
+                mt_transforma_coords_con_origen_escala_giro_y_desplazamiento(&x, &y, 1, 1, 0.5, 2,
+                                                                             0.5, 0.3, 1, 0);
             else
-                mt_transforma_coords_con_origen_y_diferentes_escalas(&x, &y, 1, 1, 2, 0.5, 2, 0.5, 0.5);
+                mt_transforma_coords_con_origen_y_diferentes_escalas(&x, &y, 1, 1, 2, 0.5, 2, 0.5,
+                                                                     0.5);
             res.push_back(x);
             res.push_back(y);
             o += (i ? ", " : "") + pt(x, y);
