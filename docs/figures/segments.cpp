@@ -314,20 +314,22 @@ void subtraction(List &out) {
         "One call per row, tol 0.01.  On each row A is on the line, B is drawn 8 px above "
         "it and the remnants (orange) 8 px below; arrows show each one's direction.";
     struct Case {
-        double b1x, b1y, b2x, b2y;
+        double a1x, a2x, b1x, b1y, b2x, b2y;
     };
-    const Case cases[] = {{3, 0, 6, 0},     {6, 0, 3, 0},   {5, 0, 15, 0},   {-5, 0, 5, 0},
-                          {3, 0, 9.995, 0}, {-5, 0, 15, 0}, {2, 0.5, 8, 0.5}};
-    f.window(-6, 16, -13.5, 1.5, 1);
+    const Case cases[] = {{0, 10, 3, 0, 6, 0},     {0, 10, 6, 0, 3, 0},   {10, 0, 3, 0, 6, 0},
+                          {0, 10, 5, 0, 15, 0},    {10, 0, 5, 0, 15, 0},  {0, 10, -5, 0, 5, 0},
+                          {0, 10, 3, 0, 9.995, 0}, {0, 10, -5, 0, 15, 0}, {0, 10, 2, 0.5, 8, 0.5}};
+    f.window(-6, 16, -17.5, 1.5, 1);
     int row = 0;
     for (const Case &c : cases) {
         const double y = 0.0 - 2.0 * row;
         double a1x = 0, a1y = 0, a2x = 0, a2y = 0, b1x = 0, b1y = 0, b2x = 0, b2y = 0;
-        const int16_t n = mt_resta_segmentos(0.01, 0, y, 10, y, c.b1x, c.b1y + y, c.b2x, c.b2y + y,
-                                             &a1x, &a1y, &a2x, &a2y, &b1x, &b1y, &b2x, &b2y);
+        const int16_t n =
+            mt_resta_segmentos(0.01, c.a1x, y, c.a2x, y, c.b1x, c.b1y + y, c.b2x, c.b2y + y, &a1x,
+                               &a1y, &a2x, &a2y, &b1x, &b1y, &b2x, &b2y);
         f.shift_px = 0;
-        f.seg(IN, 0, y, 10, y, ARROW);
-        f.text(IN, 0, y, "A", W);
+        f.seg(IN, c.a1x, y, c.a2x, y, ARROW);
+        f.text(IN, c.a1x, y, "A", c.a1x < c.a2x ? W : E);
         f.shift_px = -8;
         f.seg(IN, c.b1x, c.b1y + y, c.b2x, c.b2y + y, ARROW);
         f.text(IN, c.b1x, c.b1y + y, "B", W);
@@ -345,8 +347,9 @@ void subtraction(List &out) {
         }
         f.shift_px = 0;
         f.text(OUT, 15.9, y, std::to_string(n), W);
-        f.ins.push_back("row " + std::to_string(row + 1) + ": A " + pt(0, y) + " to " + pt(10, y) +
-                        ", B " + pt(c.b1x, c.b1y + y) + " to " + pt(c.b2x, c.b2y + y));
+        f.ins.push_back("row " + std::to_string(row + 1) + ": A " + pt(c.a1x, y) + " to " +
+                        pt(c.a2x, y) + ", B " + pt(c.b1x, c.b1y + y) + " to " +
+                        pt(c.b2x, c.b2y + y));
         f.outs.push_back("row " + std::to_string(row + 1) + ": " + res);
         ++row;
     }
