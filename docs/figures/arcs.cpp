@@ -348,7 +348,7 @@ void widening(List &out) {
             "Line 1 through (0, 0) along (1, 0), line 2 through (10, 0); left-turn radius 2, "
             "right-turn radius 3.  The turn from line 1 to line 2 picks the radius and the "
             "sense.";
-        f.window(-1, 14, -7, 5, 1);
+        f.window(-1, 14, k.s2 > 0 ? -2 : -7, k.s2 > 0 ? 5 : 2, 1);
         double xc = 0, yc = 0, xp1 = 0, yp1 = 0, xp2 = 0, yp2 = 0;
         vantbool s = 0;
         mt_puntos_acuerdo_dir(0, 0, 1, 0, 10, 0, k.c2, k.s2, 2, 3, &xc, &yc, &xp1, &yp1, &xp2, &yp2,
