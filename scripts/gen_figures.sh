@@ -6,5 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target vv_figures
-rm -f docs/figures/*.svg
 build/bin/vv_figures docs

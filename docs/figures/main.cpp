@@ -77,6 +77,9 @@ int main(int argc, char **argv) {
     const std::filesystem::path docs = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(docs / "figures", ec);
+    // Figures no longer drawn must not linger.
+    for (const auto &e : std::filesystem::directory_iterator(docs / "figures", ec))
+        if (e.path().extension() == ".svg") std::filesystem::remove(e.path(), ec);
     bool ok = write(docs / "figures.md", markdown(figs));
     for (const auto &f : figs) ok = write(docs / "figures" / (f.id + ".svg"), f.svg()) && ok;
     if (!ok) {
