@@ -510,28 +510,37 @@ VV_API double mt_interpola_Y_recta(double x1, double y1, double x2, double y2, d
 
 /* ==== vovavavi: segment intersection engine =========================== */
 
-/* Cuts of two segment records against each other, tolerance 1e-7 (records required). */
+/* Cuts of two segment records against each other, tolerance 1e-7 (records required).
+    Figure: docs/figures.md#inter-segmentos-cruce */
 VV_API void mt_calcula_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2);
-/* As mt_calcula_inter_segmentos with tolerance EPS; reports EPS <= 0. */
+/* As mt_calcula_inter_segmentos with tolerance EPS; reports EPS <= 0.
+    Figure: docs/figures.md#inter-segmentos-tolerancia */
 VV_API void mt_calcula_inter_segmentos_con_tolerancia(mt_segmento *seg1, mt_segmento *seg2,
                                                       double EPS);
-/* Cuts with tolerance 1e-7, then the cuts on each record's own ends removed. */
+/* Cuts with tolerance 1e-7, then the cuts on each record's own ends removed.
+    Figure: docs/figures.md#inter-segmentos-cruce */
 VV_API void mt_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2);
-/* As mt_inter_segmentos with tolerance EPS; reports EPS <= 0. */
+/* As mt_inter_segmentos with tolerance EPS; reports EPS <= 0.
+    Figure: docs/figures.md#inter-segmentos-tolerancia */
 VV_API void mt_inter_segmentos_con_precision_dada(mt_segmento *seg1, mt_segmento *seg2, double EPS);
-/* Cuts with tolerance 1e-7, plus an end-to-end contact as a cut of both records. */
+/* Cuts with tolerance 1e-7, plus an end-to-end contact as a cut of both records.
+    Figure: docs/figures.md#inter-segmentos-extremos */
 VV_API void mt_inter_segmentos_con_extremos(mt_segmento *seg1, mt_segmento *seg2);
-/* As mt_inter_segmentos_con_extremos with tolerance EPS. */
+/* As mt_inter_segmentos_con_extremos with tolerance EPS.
+    Figure: docs/figures.md#inter-segmentos-extremos */
 VV_API void mt_inter_segmentos_con_extremos_con_precision_dada(mt_segmento *seg1, mt_segmento *seg2,
                                                                double EPS);
-/* Removes the cuts of a record that equal its own end points exactly. */
+/* Removes the cuts of a record that equal its own end points exactly.
+    Figure: docs/figures.md#elimina-cortes-en-extremos */
 VV_API void mt_elimina_cortes_en_extremos(mt_segmento *seg);
-/* CIERTO when two segments meet (ends within prec count); the point in x, y, each optional. */
+/* CIERTO when two segments meet (ends within prec count); the point in x, y, each optional.
+    Figure: docs/figures.md#existe-interseccion-entre-segmentos */
 VV_API vantbool mt_existe_interseccion_entre_segmentos_prec(double xa1, double ya1, double xa2,
                                                             double ya2, double xb1, double yb1,
                                                             double xb2, double yb2, double prec,
                                                             double *x, double *y);
-/* As mt_existe_interseccion_entre_segmentos_prec with prec 0.01. */
+/* As mt_existe_interseccion_entre_segmentos_prec with prec 0.01.
+    Figure: docs/figures.md#existe-interseccion-entre-segmentos */
 VV_API vantbool mt_existe_interseccion_entre_segmentos(double xa1, double ya1, double xa2, double ya2,
                                                        double xb1, double yb1, double xb2, double yb2,
                                                        double *x, double *y);
@@ -539,7 +548,8 @@ VV_API vantbool mt_existe_interseccion_entre_segmentos(double xa1, double ya1, d
 /* ==== vovavavi: segment subtraction =================================== */
 
 /* What is left of segment A after removing collinear segment B: 0, 1 or 2 remnants
-    (a1-a2, then b1-b2), ends closer than tol coincide; all outputs required. */
+    (a1-a2, then b1-b2), ends closer than tol coincide; all outputs required.
+    Figure: docs/figures.md#resta-segmentos */
 VV_API int16_t mt_resta_segmentos(double tol, double xa1, double ya1, double xa2, double ya2,
                                   double xb1, double yb1, double xb2, double yb2, double *a1x,
                                   double *a1y, double *a2x, double *a2y, double *b1x, double *b1y,
@@ -548,44 +558,54 @@ VV_API int16_t mt_resta_segmentos(double tol, double xa1, double ya1, double xa2
 /* ==== vovavavi: arcs =================================================== */
 
 /* Position along an arc (P1 to P2 about C, sense given) of a point's projection;
-    distance and foot on the arc optional. */
+    distance and foot on the arc optional.
+    Figure: docs/figures.md#posicion-relativa-a-arco */
 VV_API double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, double x2,
                                           double y2, double xc, double yc, vantbool sentido,
                                           double *dist, double *x3, double *y3);
-/* Centre and sense of the arc through three points: returns 0, 1 or 2 as documented; outputs required. */
+/* Centre and sense of the arc through three points: returns 0, 1 or 2 as documented; outputs required.
+    Figure: docs/figures.md#centro-arco-3ptos */
 VV_API vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x3, double y3,
                                    double *xc, double *yc, vantbool *sentido_antihorario);
-/* t, n and foot of a point relative to a curved segment (radius r), like the straight one. */
+/* t, n and foot of a point relative to a curved segment (radius r), like the straight one.
+    Figure: docs/figures.md#posicion-relativa-a-segmento-de-arco */
 VV_API void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, double y1,
                                                     double x2, double y2, double xc, double yc,
                                                     double r, double *t, double *n, double *x3,
                                                     double *y3);
-/* Cut points of two circles with a flag for each; all six outputs required. */
+/* Cut points of two circles with a flag for each; all six outputs required.
+    Figure: docs/figures.md#inter-arcos */
 VV_API void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
                            vantbool *hay_corte1, double *xcorte1, double *ycorte1,
                            vantbool *hay_corte2, double *xcorte2, double *ycorte2);
-/* Area of the circular segment of depth calado in a circle of radius radio. */
+/* Area of the circular segment of depth calado in a circle of radius radio.
+    Figure: docs/figures.md#segmento-circular */
 VV_API double vovavavi_area_segmento_circular(double radio, double calado);
-/* Arc length of the circular segment of depth calado in a circle of radius radio. */
+/* Arc length of the circular segment of depth calado in a circle of radius radio.
+    Figure: docs/figures.md#segmento-circular */
 VV_API double vovavavi_perimetro_segmento_circular(double radio, double calado);
 
 /* ==== vovavavi: side widening and corner joints ======================= */
 
 /* Corner points where two sides (length, cosine, sine, offset) widened at vertex (x, y) meet,
-    and the offset far ends; xce1, yce1 required, other pairs both given or both null. */
+    and the offset far ends; xce1, yce1 required, other pairs both given or both null.
+    Figure: docs/figures.md#ensancha-lados-dir */
 VV_API void mt_ensancha_lados_dir(double x, double y, double l1, double c1, double s1, double sep1,
                                   double l2, double c2, double s2, double sep2, double *xce1,
                                   double *yce1, double *xce2, double *yce2, double *x1e,
                                   double *y1e, double *x2e, double *y2e);
-/* As mt_ensancha_lados_dir with the sides given by their far end points. */
+/* As mt_ensancha_lados_dir with the sides given by their far end points.
+    Figure: docs/figures.md#ensancha-lados */
 VV_API void mt_ensancha_lados(double x, double y, double x1, double y1, double sep1, double x2,
                               double y2, double sep2, double *xce1, double *yce1, double *xce2,
                               double *yce2, double *x1e, double *y1e, double *x2e, double *y2e);
-/* The four corners of the segment P1-P2 widened by a to the right and b to the left. */
+/* The four corners of the segment P1-P2 widened by a to the right and b to the left.
+    Figure: docs/figures.md#ensancha-extremo */
 VV_API void mt_ensancha_extremo(double x1, double y1, double x2, double y2, double a, double b,
                                 double *x1e, double *y1e, double *x2e, double *y2e, double *x3e,
                                 double *y3e, double *x4e, double *y4e);
-/* Fillet between two lines (point and unit direction): centre, tangent points and sense. */
+/* Fillet between two lines (point and unit direction): centre, tangent points and sense.
+    Figure: docs/figures.md#puntos-acuerdo-izquierda */
 VV_API void mt_puntos_acuerdo_dir(double x1, double y1, double c1, double s1, double x2, double y2,
                                   double c2, double s2, double radio_izquierda,
                                   double radio_derecha, double *xc, double *yc, double *xp1,
@@ -593,187 +613,232 @@ VV_API void mt_puntos_acuerdo_dir(double x1, double y1, double c1, double s1, do
 
 /* ==== vovavavi: rays and reference lines ============================== */
 
-/* CIERTO when the ray from (x0, y0) at angulo (radians) cuts the segment; cut in x, y. */
+/* CIERTO when the ray from (x0, y0) at angulo (radians) cuts the segment; cut in x, y.
+    Figure: docs/figures.md#rayo-segmento */
 VV_API vantbool mt_interseccion_rayo_segmento(double x0, double y0, double angulo, double x1,
                                               double y1, double x2, double y2, double *x, double *y);
-/* CIERTO when the line through (x0, y0) with the given sine and cosine cuts the segment. */
+/* CIERTO when the line through (x0, y0) with the given sine and cosine cuts the segment.
+    Figure: docs/figures.md#lref-segmento-seno-coseno */
 VV_API vantbool mt_interseccion_lref_segmento_seno_coseno(double x0, double y0, double seno,
                                                           double coseno, double x1, double y1,
                                                           double x2, double y2, double *x,
                                                           double *y);
-/* CIERTO when the line through (x0, y0) at angulo (radians) cuts the segment. */
+/* CIERTO when the line through (x0, y0) at angulo (radians) cuts the segment.
+    Figure: docs/figures.md#rayo-segmento */
 VV_API vantbool mt_interseccion_linea_referencia_segmento(double x0, double y0, double angulo,
                                                           double x1, double y1, double x2,
                                                           double y2, double *x, double *y);
 
 /* ==== vovavavi: circles, common tangents and ellipse ================== */
 
-/* Tangent points of the common tangent of two circles on the sides lado1 and lado2. */
+/* Tangent points of the common tangent of two circles on the sides lado1 and lado2.
+    Figure: docs/figures.md#tangente-comun-exterior */
 VV_API void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
                                                      double yc2, double r2, vantbool lado1,
                                                      double *x1, double *y1, vantbool lado2,
                                                      double *x2, double *y2);
-/* Cut points (0, 1 or 2) of a line (point, unit direction) with a circle; tangency within precision. */
+/* Cut points (0, 1 or 2) of a line (point, unit direction) with a circle; tangency within precision.
+    Figure: docs/figures.md#recta-con-circulo */
 VV_API int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
     double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
     double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
     double *coord_y_punto2);
-/* As the _prec variant with precision 1e-5. */
+/* As the _prec variant with precision 1e-5.
+    Figure: docs/figures.md#recta-con-circulo */
 VV_API int16_t mt_num_puntos_corte_recta_con_circulo_en_plano(
     double xc, double yc, double r, double x0, double y0, double dx, double dy,
     double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
     double *coord_y_punto2);
 /* Cut points (0, 1 or 2) of a line with the arc from (xi, yi) sweeping angulo DEGREES about (xc, yc);
-    outputs optional. */
+    outputs optional.
+    Figure: docs/figures.md#recta-con-arco */
 VV_API int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double xi,
                                                            double yi, double angulo, double x0,
                                                            double y0, double dx, double dy,
                                                            double *x1, double *y1, double *x2,
                                                            double *y2);
 /* Point of the scaled, rotated ellipse in direction ang (radians) from its centre; a turn giro of
-   1e-6 or more is applied (one bound for the axes and the rotation). */
+   1e-6 or more is applied (one bound for the axes and the rotation).
+   Figure: docs/figures.md#punto-perimetro-elipse */
 VV_API void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
                                               double ex, double ey, double giro, double *px,
                                               double *py);
 
 /* ==== vovavavi: local axes and rotations ============================== */
 
-/* Turns two vectors in their plane by the angle of sine seno and cosine coseno (in place). */
+/* Turns two vectors in their plane by the angle of sine seno and cosine coseno (in place).
+    Figure: docs/figures.md#gira-v1-sobre-v2 */
 VV_API void mt_gira_v1_sobre_v2(double seno, double coseno, double *x1, double *y1, double *z1,
                                 double *x2, double *y2, double *z2);
-/* Right-handed local axes from a local x direction (unit vector); interruptor picks the construction. */
+/* Right-handed local axes from a local x direction (unit vector); interruptor picks the construction.
+    Figure: docs/figures.md#ejes-segun-vector-x-local */
 VV_API void mt_calcular_ejes_segun_vector_x_local(double ux, double uy, double uz, double *x1,
                                                   double *y1, double *z1, double *x2, double *y2,
                                                   double *z2, double *x3, double *y3, double *z3,
                                                   vantbool interruptor);
-/* Local axes with x from the first point to the second, turned by giro radians about it. */
+/* Local axes with x from the first point to the second, turned by giro radians about it.
+    Figure: docs/figures.md#ejes-3D-dados-2-puntos */
 VV_API void mt_calcular_ejes_3D_dados_2_puntos(double x1, double y1, double z1, double x2, double y2,
                                                double z2, double giro, double *ejex_x,
                                                double *ejex_y, double *ejex_z, double *ejey_x,
                                                double *ejey_y, double *ejey_z, double *ejez_x,
                                                double *ejez_y, double *ejez_z);
-/* Local axes from an origin, a point on local x and a point in the local xy plane. */
+/* Local axes from an origin, a point on local x and a point in the local xy plane.
+    Figure: docs/figures.md#ejes-3D-dados-3-puntos */
 VV_API void mt_calcular_ejes_3D_dados_3_puntos(double xo, double yo, double zo, double xx, double yx,
                                                double zx, double xy, double yy, double zy,
                                                double *x1, double *y1, double *z1, double *x2,
                                                double *y2, double *z2, double *x3, double *y3,
                                                double *z3);
-/* Two unit vectors perpendicular to the unit direction and to each other. */
+/* Two unit vectors perpendicular to the unit direction and to each other.
+    Figure: docs/figures.md#vectores-perpendiculares */
 VV_API void mt_obtener_vectores_perpendiculares(double x1, double y1, double z1, double *x2,
                                                 double *y2, double *z2, double *x3, double *y3,
                                                 double *z3);
-/* x and y axes of the arbitrary-axis frame of the extrusion direction N (unit vector). */
+/* x and y axes of the arbitrary-axis frame of the extrusion direction N (unit vector).
+    Figure: docs/figures.md#matriz-transformacion-autocad */
 VV_API void vovavavi_calcula_matriz_transformacion_autocad(double Nx, double Ny, double Nz,
                                                            double *Ux, double *Uy, double *Uz,
                                                            double *Vx, double *Vy, double *Vz);
 
 /* ==== vovavavi: planes, 3D lines and parallel vectors ================= */
 
-/* Plane A*x + B*y + C*z + D = 0 through three points; outputs required. */
+/* Plane A*x + B*y + C*z + D = 0 through three points; outputs required.
+    Figure: docs/figures.md#plano-3-puntos */
 VV_API void mt_plano_definido_por_3_puntos(double x1, double y1, double z1, double x2, double y2,
                                            double z2, double x3, double y3, double z3, double *A,
                                            double *B, double *C, double *D);
-/* D of the plane with normal (A, B, C) through (x, y, z). */
+/* D of the plane with normal (A, B, C) through (x, y, z).
+    Figure: docs/figures.md#plano-D */
 VV_API double mt_D_plano_posicionado_en_coordenada(double A, double B, double C, double x, double y,
                                                    double z);
-/* D of the parallel plane moved distancia along U. */
+/* D of the parallel plane moved distancia along U.
+    Figure: docs/figures.md#plano-D */
 VV_API double vovavavi_parametro_D_plano_paralelo_a_distancia_en_direccion_dada(
     double A, double B, double C, double D, double Ux, double Uy, double Uz, double distancia);
-/* x*A + y*B + z*C + D: signed distance for a unit normal. */
+/* x*A + y*B + z*C + D: signed distance for a unit normal.
+    Figure: docs/figures.md#plano-3-puntos */
 VV_API double mt_distancia_con_signo_punto_a_plano(double x, double y, double z, double A, double B,
                                                    double C, double D);
-/* CIERTO when the line (point, direction) meets the plane; the point is written only then. */
+/* CIERTO when the line (point, direction) meets the plane; the point is written only then.
+    Figure: docs/figures.md#recta-con-plano */
 VV_API vantbool mt_existe_interseccion_recta_con_plano(double x0, double y0, double z0, double Ux,
                                                        double Uy, double Uz, double A, double B,
                                                        double C, double D,
                                                        double *x_punto_de_corte_si_existe,
                                                        double *y_punto_de_corte_si_existe,
                                                        double *z_punto_de_corte_si_existe);
-/* z of the plane above the plan point (Xo, Yo). */
+/* z of the plane above the plan point (Xo, Yo).
+    Figure: docs/figures.md#recta-con-plano */
 VV_API double vovavavi_coord_z_interseccion_recta_vertical_con_plano(double Xo, double Yo, double A,
                                                                      double B, double C, double D);
-/* CIERTO when two planes meet; a point and the unit direction of the line written only then. */
+/* CIERTO when two planes meet; a point and the unit direction of the line written only then.
+    Figure: docs/figures.md#dos-y-tres-planos */
 VV_API vantbool mt_existe_interseccion_entre_dos_planos(double A1, double B1, double C1, double D1,
                                                         double A2, double B2, double C2, double D2,
                                                         double *Xo, double *Yo, double *Zo,
                                                         double *Ux, double *Uy, double *Uz);
-/* CIERTO when three planes meet in one point, written only then. */
+/* CIERTO when three planes meet in one point, written only then.
+    Figure: docs/figures.md#dos-y-tres-planos */
 VV_API vantbool mt_existe_interseccion_entre_tres_planos(double A1, double B1, double C1, double D1,
                                                          double A2, double B2, double C2, double D2,
                                                          double A3, double B3, double C3, double D3,
                                                          double *x, double *y, double *z);
-/* Foot of the perpendicular from P to the line through P1 and P2. */
+/* Foot of the perpendicular from P to the line through P1 and P2.
+    Figure: docs/figures.md#recta-3D */
 VV_API void mt_proyecta_punto_sobre_recta_3D(double px, double py, double pz, double x1, double y1,
                                              double z1, double x2, double y2, double z2, double *xp,
                                              double *yp, double *zp);
-/* y and z of the line through P1 and P2 at x = xc. */
+/* y and z of the line through P1 and P2 at x = xc.
+    Figure: docs/figures.md#recta-3D */
 VV_API void mt_interpola_x_recta3D(double x1, double y1, double z1, double x2, double y2, double z2,
                                    double xc, double *yc, double *zc);
-/* Unit vector from P1 towards P2 in space. */
+/* Unit vector from P1 towards P2 in space.
+    Figure: docs/figures.md#recta-3D */
 VV_API void mt_vector_director_de_dos_puntos_3D(double x1, double y1, double z1, double x2,
                                                 double y2, double z2, double *Ux, double *Uy,
                                                 double *Uz);
-/* Moves the point in place by distancia along U. */
+/* Moves the point in place by distancia along U.
+    Figure: docs/figures.md#recta-3D */
 VV_API void mt_desplaza_punto_3D(double *Xo, double *Yo, double *Zo, double Ux, double Uy, double Uz,
                                  double distancia);
-/* CIERTO when the three points are collinear. */
+/* CIERTO when the three points are collinear.
+    Figure: docs/figures.md#puntos-3D-alineados */
 VV_API vantbool mt_son_tres_puntos3D_en_linea(double x1, double y1, double z1, double x2, double y2,
                                               double z2, double x3, double y3, double z3);
-/* CIERTO when P3 lies on the segment from P1 to P2. */
+/* CIERTO when P3 lies on the segment from P1 to P2.
+    Figure: docs/figures.md#puntos-3D-alineados */
 VV_API vantbool mt_punto_intermedio_entre_dos(double x1, double y1, double z1, double x2, double y2,
                                               double z2, double x3, double y3, double z3);
-/* CIERTO when two unit vectors are parallel (| |dot| - 1 | < 1e-5). */
+/* CIERTO when two unit vectors are parallel (| |dot| - 1 | < 1e-5).
+    Figure: docs/figures.md#vectores-2D-paralelos */
 VV_API vantbool vovavavi_son_vectores2D_unitarios_paralelos(double Ux1, double Uy1, double Ux2,
                                                             double Uy2);
-/* CIERTO when two unit vectors are parallel with the same sense. */
+/* CIERTO when two unit vectors are parallel with the same sense.
+    Figure: docs/figures.md#vectores-2D-paralelos */
 VV_API vantbool vovavavi_son_vectores2D_unitarios_paralelos_y_mismo_sentido(double Ux1, double Uy1,
                                                                             double Ux2, double Uy2);
-/* For parallel unit vectors (reported otherwise): CIERTO when of the same sense. */
+/* For parallel unit vectors (reported otherwise): CIERTO when of the same sense.
+    Figure: docs/figures.md#vectores-2D-paralelos */
 VV_API vantbool vovavavi_tienen_mismo_sentido_vectores2D_unitarios_paralelos(double Ux1, double Uy1,
                                                                              double Ux2,
                                                                              double Uy2);
-/* CIERTO when two unit vectors in space are parallel. */
+/* CIERTO when two unit vectors in space are parallel.
+    Figure: docs/figures.md#vectores-3D-paralelos */
 VV_API vantbool vovavavi_son_vectores3D_unitarios_paralelos(double Ux1, double Uy1, double Uz1,
                                                             double Ux2, double Uy2, double Uz2);
-/* CIERTO when two unit vectors in space are parallel with the same sense. */
+/* CIERTO when two unit vectors in space are parallel with the same sense.
+    Figure: docs/figures.md#vectores-3D-paralelos */
 VV_API vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_mismo_sentido(
     double Ux1, double Uy1, double Uz1, double Ux2, double Uy2, double Uz2);
-/* CIERTO when two unit vectors in space are parallel with opposite senses. */
+/* CIERTO when two unit vectors in space are parallel with opposite senses.
+    Figure: docs/figures.md#vectores-3D-paralelos */
 VV_API vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_distinto_sentido(
     double Ux1, double Uy1, double Uz1, double Ux2, double Uy2, double Uz2);
-/* For parallel unit vectors in space (reported otherwise): CIERTO when of the same sense. */
+/* For parallel unit vectors in space (reported otherwise): CIERTO when of the same sense.
+    Figure: docs/figures.md#vectores-3D-paralelos */
 VV_API vantbool vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos(
     double Ux1, double Uy1, double Uz1, double Ux2, double Uy2, double Uz2);
 
 /* ==== vovavavi: coordinate transforms ================================= */
 
-/* Projects (x, y, z) onto the drawing plane with projection tipo 0..5; writes u, v. */
+/* Projects (x, y, z) onto the drawing plane with projection tipo 0..5; writes u, v.
+    Figure: docs/figures.md#proyeccion-0 */
 VV_API void mt_real_a_proyectado(vv_int tipo, double x, double y, double z, double *u, double *v);
-/* Inverse of mt_real_a_proyectado for tipo 0..5; writes two values. */
+/* Inverse of mt_real_a_proyectado for tipo 0..5; writes two values.
+    Figure: docs/figures.md#proyeccion-0 */
 VV_API void mt_proyectado_a_real(vv_int tipo, double p, double q, double r, double *primero,
                                  double *segundo);
-/* Local to global in place: rotate by (c, s), then translate by (x0, y0). */
+/* Local to global in place: rotate by (c, s), then translate by (x0, y0).
+    Figure: docs/figures.md#transforma-coords */
 VV_API void mt_transforma_coords(double *x, double *y, double x0, double y0, double c, double s);
-/* Global to local in place: the inverse of mt_transforma_coords. */
+/* Global to local in place: the inverse of mt_transforma_coords.
+    Figure: docs/figures.md#transforma-coords */
 VV_API void mt_destransforma_coords(double *x, double *y, double x0, double y0, double c, double s);
-/* Point moved from (x0, y0) along direction (c, s) and across it. */
+/* Point moved from (x0, y0) along direction (c, s) and across it.
+    Figure: docs/figures.md#desplaza-punto */
 VV_API void mt_desplaza_punto(double x0, double y0, double d_longitudinal, double d_transversal,
                               double c, double s, double *x, double *y);
-/* As mt_transforma_coords with the local point divided by divEscala. */
+/* As mt_transforma_coords with the local point divided by divEscala.
+    Figure: docs/figures.md#transforma-coords */
 VV_API void mt_transforma_coords_con_escala(double *x, double *y, double x0, double y0, double c,
                                             double s, double divEscala);
-/* Rotates the point in place counter-clockwise by (c, s) about (xc, yc). */
+/* Rotates the point in place counter-clockwise by (c, s) about (xc, yc).
+    Figure: docs/figures.md#giros */
 VV_API void mt_gira_coords_respecto_a_un_punto(double *x, double *y, double xc, double yc, double c,
                                                double s);
-/* Writes (x, y) rotated clockwise by the angle of cosine c and sine s. */
+/* Writes (x, y) rotated clockwise by the angle of cosine c and sine s.
+    Figure: docs/figures.md#giros */
 VV_API void mt_gira_xy_sentido_horario(double x, double y, double c, double s, double *xg,
                                        double *yg);
-/* P' = O + D + R(angulo) S (P - O) in place, S = diag(ex, ey). */
+/* P' = O + D + R(angulo) S (P - O) in place, S = diag(ex, ey).
+    Figure: docs/figures.md#transforma-con-origen-y-diferentes-escalas */
 VV_API void mt_transforma_coords_con_origen_y_diferentes_escalas(double *x, double *y, double x0,
                                                                  double y0, double dx, double dy,
                                                                  double ex, double ey,
                                                                  double angulo);
-/* P' = O + R(giro1) (D + R(giro2) S R(-giro1) (P - O)) in place. */
+/* P' = O + R(giro1) (D + R(giro2) S R(-giro1) (P - O)) in place.
+    Figure: docs/figures.md#transforma-con-origen-escala-giro-y-desplazamiento */
 VV_API void mt_transforma_coords_con_origen_escala_giro_y_desplazamiento(
     double *x, double *y, double x0, double y0, double giro1, double ex, double ey, double giro2,
     double dx, double dy);

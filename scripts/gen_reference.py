@@ -45,6 +45,7 @@ while i < len(lines):
         name = re.search(r"(\w+)\(", sig).group(1)
         text = " ".join(c.strip() for c in comment)
         text = text.removeprefix("/*").removesuffix("*/").strip()
+        text = re.sub(r"Figure: docs/figures\.md#([\w-]+)", r"Figure: [\1](figures.md#\1).", text)
         if function_of[name]:
             text += f" Another name of `{function_of[name]}`: the same entry point."
         elif name in aliases:

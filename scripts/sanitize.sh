@@ -13,8 +13,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer: build-asan/"
+# The figures are drawn and checked by the plain build; here they would only
+# add a long compile.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVOVAVAVI_SANITIZE=address,undefined,float-cast-overflow >/dev/null
+    -DVOVAVAVI_SANITIZE=address,undefined,float-cast-overflow -DVOVAVAVI_BUILD_FIGURES=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
