@@ -28,7 +28,55 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # stripped of their indentation.  Such a mutant cannot change any result,
 # output, report text, label, line or order.
 EQUIVALENT = [
-    # ("src/...", "original line", "mutated line", "why no host can tell"),
+    ("src/vovavavi/planos.cpp", "return i_bool(std::fabs(std::fabs(p) - 1.) < 1e-5);",
+     "return i_bool(std::fabs(std::fabs(p) - 1.) <= 1e-5);",
+     "|p| - 1 near 1 is a multiple of 2^-53, and the double 1e-5 is not: never equal"),
+    ("src/vovavavi/planos.cpp",
+     "return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);",
+     "return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) <= 1e-5);",
+     "as above: the difference from 1 is never exactly the double 1e-5"),
+    ("src/vovavavi/planos.cpp", "i_comprueba_vector_unitario_3D(Ux, Uy, Uz);",
+     "i_comprueba_vector_unitario_3D(Uy, Ux, Uz);",
+     "the first two squares are added first, and addition commutes exactly"),
+    ("src/vovavavi/planos.cpp", "i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);",
+     "i_comprueba_vector_unitario_3D(Uy2, Ux2, Uz2);", "as above"),
+    ("src/vovavavi/planos.cpp", "i_comprueba_vector_unitario_2D(Ux2, Uy2);",
+     "i_comprueba_vector_unitario_2D(Uy2, Ux2);", "Ux * Ux + Uy * Uy commutes exactly"),
+    ("src/vovavavi/vectores.cpp", "modulo = mt_modulo_vector_2D(dx, dy);",
+     "modulo = mt_modulo_vector_2D(dy, dx);", "x * x + y * y commutes exactly"),
+    ("src/vovavavi/angulos.cpp", 'VV_CHECK(*d < DOS_PI, "*d < 2. * PI");',
+     'VV_CHECK(*d < DOS_PI, "*d < 2. * P");',
+     "unreachable: a negative *d plus 2 pi is at most 2 pi, and exactly 2 pi is set to 0"),
+    ("src/vantprec/redondeo.cpp", "while (n > 8) {", "while (n >= 8) {",
+     "n = 8 then divides once more by the table's 1.0, which is exact"),
+    ("src/vovavavi/rectas.cpp", "if (dx > 0.) {", "if (dx >= 0.) {",
+     "dx is not zero (nor NaN) in this branch"),
+    ("src/vovavavi/arcos.cpp", 'VV_CHECK(!(radio < calado), "radio >= calado");',
+     'VV_CHECK(!(radio < calado), "radio >= calad");',
+     "unreachable: both callers pass a depth of at most the radius"),
+    ("src/vovavavi/inter_segmentos.cpp",
+     "if (std::fabs(d1) >= 1e-12 && std::fabs(d2) >= 1e-12 && d1 * d2 >= 0) return;",
+     "if (std::fabs(d1) >= 1e-12 && std::fabs(d2) >= 1e-12 && d1 * d2 > 0) return;",
+     "two factors of at least 1e-12 cannot have a zero product"),
+    ("src/vovavavi/atajo.h",
+     "if (_mm_movemask_pd(mismo_lado) == 0) return false;  // the pairs that may cut",
+     "if (_mm_movemask_pd(mismo_lado) == 1) return false;  // the pairs that may cut",
+     "the quick exit only skips work: taking it less often changes no result"),
+    ("src/vovavavi/atajo.h",
+     "const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));",
+     "const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7ffffffffffffffeLL));",
+     "moves the quick exit's bounds by an ulp, well inside their slack"),
+    ("src/vovavavi/atajo.h",
+     "const __m128d l = _mm_add_pd(_mm_and_pd(dx, sin_signo), _mm_and_pd(dy, sin_signo));",
+     "const __m128d l = _mm_add_pd(_mm_and_pd(dy, sin_signo), _mm_and_pd(dx, sin_signo));",
+     "addition commutes exactly"),
+    ("src/vovavavi/circulos.cpp", "x = c < 0. ? xc - a : xc + a;", "x = c <= 0. ? xc - a : xc + a;",
+     "c is a cosine whose sine is below 1e-6: never zero"),
+    ("src/vovavavi/circulos.cpp", "if (std::fabs(r_inicio - r_punto) >= kEnArco) {",
+     "if (std::fabs(r_inicio - r_punto) > kEnArco) {",
+     "only called with cut points of the circle: the difference is rounding, never the double 1e-5"),
+    ("src/testvmat/testvmat.cpp", "i_compara(x2, caso.x2);", "i_compara(caso.x2, x2);",
+     "fabs(a - b) equals fabs(b - a) exactly"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -532,6 +580,9 @@ def main():
     for k in equivalent:
         if k not in keys and not args.only:
             print("note: equivalent site no longer found: %s: %s -> %s" % k)
+    # The order is drawn over every site, so that listing a site as
+    # equivalent leaves the rest of a seed's sample where it was.
+    random.Random(args.seed).shuffle(muts)
     candidates = [m for m in muts if m.key() not in equivalent]
     if args.stats:
         by = {}
@@ -542,7 +593,6 @@ def main():
         for k, v in sorted(by.items()):
             print("  %-18s %d" % (k, v))
         return 0
-    random.Random(args.seed).shuffle(candidates)
     sample = candidates[:args.count]
     if args.list:
         for n, m in enumerate(sample):

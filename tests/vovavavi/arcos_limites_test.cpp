@@ -46,4 +46,25 @@ TEST(ArcsOffTheOrigin, CutsOfCirclesWithAsymmetricCentres) {
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
+TEST(ArcsOffTheOrigin, CentreMustFallStrictlyInsideTheChord) {
+    // Chord (0, 0)-(1, 0): the centre's position along it is its x, and the
+    // check wants it more than 1e-11 from either end.
+    const char kTexto[] = "tc > 0. + Eps && tc < 1. - Eps";
+    for (const double xc : {1e-11, 1 - 1e-11, 0.0}) {
+        double t = 0, n = 0;
+        mt_posicion_relativa_a_segmento_de_arco(0.5, -1, 0, 0, 1, 0, xc, 1, 1, &t, &n, nullptr,
+                                                nullptr);
+        const auto texts = vvtest::take_texts();
+        ASSERT_FALSE(texts.empty()) << xc;
+        EXPECT_EQ(texts[0], kTexto) << xc;
+    }
+    for (const double xc : {2e-11, 1 - 2e-11, 0.5}) {
+        double t = 0, n = 0;
+        mt_posicion_relativa_a_segmento_de_arco(0.5, -1, 0, 0, 1, 0, xc, 1, 1, &t, &n, nullptr,
+                                                nullptr);
+        const auto texts = vvtest::take_texts();
+        EXPECT_TRUE(texts.empty() || texts[0] != kTexto) << xc;
+    }
+}
+
 }  // namespace
