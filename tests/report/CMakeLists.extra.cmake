@@ -25,7 +25,7 @@ add_custom_command(TARGET vovavavi POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vovavavi> ${CMAKE_BINARY_DIR}/lonely/libvovavavi.so)
 add_test(NAME report.missing_service COMMAND vv_missing_host ${CMAKE_BINARY_DIR}/lonely/libvovavavi.so)
 set_tests_properties(report.missing_service PROPERTIES
-  PASS_REGULAR_EXPRESSION "vovavavi: internal error \\(no error service\\): \"x >= 0\\.\" defmath \\(VOVAVAVI\\.DLL\\), line [0-9]+.*the host went on")
+  PASS_REGULAR_EXPRESSION "vovavavi: internal error \\(no error service\\): \"x >= 0\\.\" defmath \\(VOVAVAVI\\.DLL\\), line [0-9]+\n(.*\n)?vovavavi: internal error \\(no error service\\): \"dy != 0\\. \\(mt_parametros_segmento\\): \\(1\\.500000, -2\\.250000\\)\" llamador \\(OTRO\\.DLL\\), line 77\n.*the host went on")
 
 add_executable(vv_first_report_threads ${CMAKE_SOURCE_DIR}/tests/report/first_report_threads.cpp)
 target_link_libraries(vv_first_report_threads PRIVATE vovavavi ${CMAKE_DL_LIBS} Threads::Threads)
