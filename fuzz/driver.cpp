@@ -45,6 +45,10 @@
 #define VVF_FAMILY -1
 #endif
 
+// The family of exports called (-1: all).  The replay of the seed corpus
+// (replay.cpp) builds this driver once and sets it before the first input.
+int vvf_family = VVF_FAMILY;
+
 namespace {
 
 constexpr std::int16_t kUnwrittenFlag = 0x5A5A;
@@ -825,7 +829,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     setenv("REDONDEAR", "1", 1);
     g_trace = std::getenv("VVF_TRACE") != nullptr;
     for (const vvx::Export &e : vvx::kExports) {
-        if (VVF_FAMILY >= 0 && static_cast<int>(e.family) != VVF_FAMILY) {
+        if (vvf_family >= 0 && static_cast<int>(e.family) != vvf_family) {
             continue;
         }
         Entry en;

@@ -12,12 +12,12 @@ target_include_directories(vv_fuzz_library PUBLIC ${CMAKE_SOURCE_DIR}/include ${
   ${CMAKE_SOURCE_DIR}/tools/table ${vv_fuzz_dir} ${vv_fuzz_dir}/third_party)
 target_compile_options(vv_fuzz_library PUBLIC ${VOVAVAVI_FP_FLAGS})
 
+add_executable(vv_fuzz_replay ${vv_fuzz_dir}/driver.cpp ${vv_fuzz_dir}/replay.cpp)
+target_link_libraries(vv_fuzz_replay PRIVATE vv_fuzz_library m)
+# Each target and the family of the export table it calls, as in fuzz/.
 set(vv_fuzz_targets numeric 0 plane 1 segment 2 space 3 all -1)
 while(vv_fuzz_targets)
   list(POP_FRONT vv_fuzz_targets vv_name vv_family)
-  add_executable(vv_fuzz_replay_${vv_name} ${vv_fuzz_dir}/driver.cpp ${vv_fuzz_dir}/replay.cpp)
-  target_link_libraries(vv_fuzz_replay_${vv_name} PRIVATE vv_fuzz_library m)
-  target_compile_definitions(vv_fuzz_replay_${vv_name} PRIVATE VVF_FAMILY=${vv_family})
   add_test(NAME fuzz.corpus_${vv_name}
-    COMMAND vv_fuzz_replay_${vv_name} ${vv_fuzz_dir}/corpus/${vv_name})
+    COMMAND vv_fuzz_replay ${vv_family} ${vv_fuzz_dir}/corpus/${vv_name})
 endwhile()
