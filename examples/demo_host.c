@@ -40,8 +40,8 @@ static void frame_of_extrusion(void) {
     const double n[2][3] = {{0.0, 0.0, 1.0}, {0.6, 0.0, 0.8}};
     for (int i = 0; i < 2; ++i) {
         double ux, uy, uz, vx, vy, vz;
-        vovavavi_calcula_matriz_transformacion_autocad(n[i][0], n[i][1], n[i][2], &ux, &uy, &uz, &vx,
-                                                      &vy, &vz);
+        vovavavi_calcula_matriz_transformacion_autocad(n[i][0], n[i][1], n[i][2], &ux, &uy, &uz,
+                                                       &vx, &vy, &vz);
         printf("extrusion (%g, %g, %g): x axis (%.6f, %.6f, %.6f), y axis (%.6f, %.6f, %.6f)\n",
                n[i][0], n[i][1], n[i][2], ux, uy, uz, vx, vy, vz);
     }

@@ -89,7 +89,8 @@ TEST(ErrorService, ReadingTheRecord) {
     for (const int i : {-1, 1, 1000}) {
         line = -9;
         std::strcpy(text, "zz");
-        EXPECT_EQ(vantassert_reporte(i, text, sizeof text, label, sizeof label, &line, &formatted), 0)
+        EXPECT_EQ(vantassert_reporte(i, text, sizeof text, label, sizeof label, &line, &formatted),
+                  0)
             << i;
         EXPECT_STREQ(text, "zz") << i;
         EXPECT_EQ(line, -9) << i;

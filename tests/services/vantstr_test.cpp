@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -25,21 +24,6 @@ std::u16string fmt(const char16_t *format, Args... args) {
     std::u16string s(reinterpret_cast<const char16_t *>(r));
     std::free(r);
     return s;
-}
-
-// For failure messages: ASCII as it is, everything else as \uXXXX.
-std::string shown(const std::u16string &s) {
-    std::string out;
-    for (const char16_t c : s) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
-            out += buf;
-        }
-    }
-    return out;
 }
 
 struct Row {
@@ -96,8 +80,7 @@ TEST(StringService, FormatsEachDirective) {
          std::u16string(3000, u'x')},
     };
     for (const Row &r : rows) {
-        EXPECT_EQ(r.got, r.want) << r.what << ": got \"" << shown(r.got) << "\", want \""
-                                 << shown(r.want) << "\"";
+        EXPECT_EQ(r.got, r.want) << r.what;
     }
 }
 
