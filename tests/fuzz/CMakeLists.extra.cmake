@@ -1,6 +1,11 @@
 # The fuzz targets' seed corpus (fuzz/corpus/<target>), replayed by the fuzz
 # driver built with this compiler and without libFuzzer: the library's
 # sources with the recording report shim, as in fuzz/, and a plain main.
+# A sanitized build leaves it out: scripts/fuzz.sh starts each target from
+# the same seeds, under the address and undefined-behaviour sanitizers.
+if(VOVAVAVI_SANITIZE)
+  return()
+endif()
 set(vv_fuzz_dir ${CMAKE_SOURCE_DIR}/fuzz)
 set(vv_fuzz_sources ${VOVAVAVI_SOURCES})
 list(FILTER vv_fuzz_sources EXCLUDE REGEX "/src/report/report\\.cpp$")
