@@ -20,7 +20,11 @@
 //   - the printf mask returned is one of the masks or "";
 //   - both calls give the same bits and the same reports.
 //
-// VVF_TRACE=1 in the environment prints each call as vovavavi-call arguments.
+// VVF_TRACE=1 in the environment prints each call before it is made: the
+// export's name and its arguments in the order vovavavi-call reads them
+// (doubles in hexadecimal), with what that tool cannot pass noted in
+// brackets: null pointers, and a record's numcortes and reservado.  The
+// record's stale cuts are not printed.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -40,6 +44,10 @@
 #ifndef VVF_FAMILY
 #define VVF_FAMILY -1
 #endif
+
+// The family of exports called (-1: all).  The replay of the seed corpus
+// (replay.cpp) builds this driver once and sets it before the first input.
+int vvf_family = VVF_FAMILY;
 
 namespace {
 
@@ -231,6 +239,8 @@ private:
         return history_[fdp_.ConsumeIntegralInRange<std::size_t>(0, history_.size() - 1)];
     }
 
+    // Each draw reads the bytes in the order written here: no two reads in
+    // one expression, whose order the compiler would choose.
     double pick() {
         if (pending_) {
             pending_ = false;
@@ -247,14 +257,17 @@ private:
         case 4:
         case 5:
             return static_cast<double>(fdp_.ConsumeIntegralInRange<int>(-16, 16));
-        case 6:
-            return static_cast<double>(fdp_.ConsumeIntegralInRange<int>(-1000, 1000)) /
-                   (fdp_.ConsumeBool() ? 16.0 : 10.0);
+        case 6: {
+            const int n = fdp_.ConsumeIntegralInRange<int>(-1000, 1000);
+            return static_cast<double>(n) / (fdp_.ConsumeBool() ? 16.0 : 10.0);
+        }
         case 7:
         case 8:
             return earlier();
-        case 9:
-            return nudge(earlier(), fdp_.ConsumeIntegralInRange<int>(-3, 3));
+        case 9: {
+            const double e = earlier();
+            return nudge(e, fdp_.ConsumeIntegralInRange<int>(-3, 3));
+        }
         case 10: {
             const std::vector<double> &th = thresholds();
             const double base = th[fdp_.ConsumeIntegralInRange<std::size_t>(0, th.size() - 1)];
@@ -264,12 +277,15 @@ private:
         case 11: {
             const std::vector<double> &th = thresholds();
             const double step = th[fdp_.ConsumeIntegralInRange<std::size_t>(0, 10)];
-            return earlier() + (fdp_.ConsumeBool() ? step : -step);
+            const double e = earlier();
+            return e + (fdp_.ConsumeBool() ? step : -step);
         }
         case 12:
             return -earlier();
-        case 13:
-            return earlier() + static_cast<double>(fdp_.ConsumeIntegralInRange<int>(-3, 3));
+        case 13: {
+            const double e = earlier();
+            return e + static_cast<double>(fdp_.ConsumeIntegralInRange<int>(-3, 3));
+        }
         case 14: {
             // A unit pair: cosine now, sine at the next draw.
             static const double angles[] = {0.0, 0.5235987755982988, 0.7853981633974483,
@@ -813,7 +829,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     setenv("REDONDEAR", "1", 1);
     g_trace = std::getenv("VVF_TRACE") != nullptr;
     for (const vvx::Export &e : vvx::kExports) {
-        if (VVF_FAMILY >= 0 && static_cast<int>(e.family) != VVF_FAMILY) {
+        if (vvf_family >= 0 && static_cast<int>(e.family) != vvf_family) {
             continue;
         }
         Entry en;

@@ -7,8 +7,8 @@
 namespace vvf {
 namespace {
 
-// Bounded so that a call that reports in a loop cannot exhaust memory; the
-// count of reports beyond the bound is kept.
+// Bounded so that a call that reports in a loop cannot exhaust memory;
+// reports beyond the bound are dropped.
 constexpr std::size_t kMaxReports = 4096;
 
 std::vector<Report> &record() {

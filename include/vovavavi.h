@@ -37,6 +37,14 @@
 #ifndef VOVAVAVI_H
 #define VOVAVAVI_H
 
+/* Version of the library this header declares, and the N of its SONAME
+ * libvovavavi.so.N, which changes only with the major version. */
+#define VOVAVAVI_VERSION_MAJOR 1
+#define VOVAVAVI_VERSION_MINOR 0
+#define VOVAVAVI_VERSION_PATCH 0
+#define VOVAVAVI_VERSION "1.0.0"
+#define VOVAVAVI_SOVERSION 1
+
 #include <stddef.h>
 #include <stdint.h>
 

@@ -5,8 +5,10 @@
 #   scripts/fuzz.sh [seconds-per-target]
 #
 # The corpus of each target is kept in build-fuzz/corpus/<target> and grows
-# from run to run; an input that breaks a target is saved in
-# build-fuzz/artifacts/ and the script fails.  Replay one with
+# from run to run; the committed seeds in fuzz/corpus/<target> are read too,
+# never written (the test suite replays them without libFuzzer).  An input
+# that breaks a target is saved in build-fuzz/artifacts/ and the script
+# fails.  Replay one with
 #   VVF_TRACE=1 build-fuzz/fuzz_<target> build-fuzz/artifacts/<file>
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,7 +45,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 run_target() {
     local t=$1
     mkdir -p "build-fuzz/corpus/$t"
-    "build-fuzz/fuzz_$t" "build-fuzz/corpus/$t" -max_total_time="$seconds" -max_len=512 \
+    "build-fuzz/fuzz_$t" "build-fuzz/corpus/$t" "fuzz/corpus/$t" -max_total_time="$seconds" -max_len=512 \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="build-fuzz/artifacts/$t-" >"build-fuzz/logs/$t.log" 2>&1
 }

@@ -77,7 +77,12 @@ extern "C" uint16_t *copiaforu_nousar_formatea(const uint16_t *formato, ...) {
             directiva += '.';
             ++j;
             if (formato[j] == '*') {
-                directiva += std::to_string(va_arg(ap, int));
+                const int precision = va_arg(ap, int);
+                if (precision >= 0) {
+                    directiva += std::to_string(precision);
+                } else {
+                    directiva.pop_back();  // a negative precision counts as none
+                }
                 ++j;
             } else {
                 while (is_digit(formato[j])) {

@@ -11,6 +11,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -99,15 +100,22 @@ void report_formatted(const char16_t *format, double a, double b, const char *la
         return;
     }
     // No service to format or take the message: format it here for stderr.
-    // The formats are plain ASCII.
-    char narrow[256];
-    std::size_t n = 0;
-    for (; format[n] != 0 && n + 1 < sizeof narrow; ++n) {
-        narrow[n] = static_cast<char>(format[n]);
-    }
-    narrow[n] = '\0';
+    // The formats are plain ASCII around two "%.6f".
+    const double values[] = {a, b};
+    std::size_t next = 0;
     char text[512];
-    std::snprintf(text, sizeof text, narrow, a, b);
+    std::size_t n = 0;
+    for (std::size_t i = 0; format[i] != 0 && n + 1 < sizeof text; ++i) {
+        if (next < 2 && format[i] == u'%' && format[i + 1] == u'.' && format[i + 2] == u'6' &&
+            format[i + 3] == u'f') {
+            const int w = std::snprintf(text + n, sizeof text - n, "%.6f", values[next++]);
+            n = w < 0 ? n : std::min(n + static_cast<std::size_t>(w), sizeof text - 1);
+            i += 3;
+        } else {
+            text[n++] = static_cast<char>(format[i]);
+        }
+    }
+    text[n] = '\0';
     write_fallback(text, label, line);
 }
 

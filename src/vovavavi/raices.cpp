@@ -128,20 +128,12 @@ double mt_primera_raiz_positiva_ecuacion_tercer_grado(double a, double b, double
 
 namespace {
 
-// The sum of Cardano's two cube roots, for D >= 0.  When u and v are numbers
-// the cube roots make no report, and the branch on them lets the compiler
-// drop their NaN checks from the common path.
+// The sum of Cardano's two cube roots, for D >= 0.
 [[gnu::noinline]] double i_suma_raices_cardano(double q, double raiz_D) {
     const double u = -q + raiz_D;
     const double v = -q - raiz_D;
-    double cu, cv;
-    if (std::isnan(u) || std::isnan(v)) {
-        cu = defmath_raiz_cubica(u);
-        cv = defmath_raiz_cubica(v);
-    } else {
-        cu = defmath_raiz_cubica(u);
-        cv = defmath_raiz_cubica(v);
-    }
+    const double cu = defmath_raiz_cubica(u);
+    const double cv = defmath_raiz_cubica(v);
     return cu + cv;
 }
 

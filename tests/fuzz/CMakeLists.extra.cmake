@@ -1,0 +1,28 @@
+# The fuzz targets' seed corpus (fuzz/corpus/<target>), replayed by the fuzz
+# driver built with this compiler and without libFuzzer: the library's
+# sources with the recording report shim, as in fuzz/, and a plain main.
+# A sanitized build leaves it out: scripts/fuzz.sh starts each target from
+# the same seeds, under the address and undefined-behaviour sanitizers.
+if(VOVAVAVI_SANITIZE)
+  return()
+endif()
+set(vv_fuzz_dir ${CMAKE_SOURCE_DIR}/fuzz)
+set(vv_fuzz_sources ${VOVAVAVI_SOURCES})
+list(FILTER vv_fuzz_sources EXCLUDE REGEX "/src/report/report\\.cpp$")
+add_library(vv_fuzz_library OBJECT ${vv_fuzz_sources} ${vv_fuzz_dir}/report_shim.cpp
+  ${CMAKE_SOURCE_DIR}/tools/table/export_call.cpp)
+# The header shipped in fuzz/third_party is the one the clang build uses too,
+# so that both read an input the same way.
+target_include_directories(vv_fuzz_library PUBLIC ${CMAKE_SOURCE_DIR}/include
+  ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools/table ${vv_fuzz_dir} ${vv_fuzz_dir}/third_party)
+target_compile_options(vv_fuzz_library PUBLIC ${VOVAVAVI_FP_FLAGS})
+
+add_executable(vv_fuzz_replay ${vv_fuzz_dir}/driver.cpp ${vv_fuzz_dir}/replay.cpp)
+target_link_libraries(vv_fuzz_replay PRIVATE vv_fuzz_library m)
+# Each target and the family of the export table it calls, as in fuzz/.
+set(vv_fuzz_targets numeric 0 plane 1 segment 2 space 3 all -1)
+while(vv_fuzz_targets)
+  list(POP_FRONT vv_fuzz_targets vv_name vv_family)
+  add_test(NAME fuzz.corpus_${vv_name}
+    COMMAND vv_fuzz_replay ${vv_family} ${vv_fuzz_dir}/corpus/${vv_name})
+endwhile()
