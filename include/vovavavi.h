@@ -25,8 +25,8 @@
  * the other outputs are still written unless the comment says otherwise),
  * "optional" or "skipped" (no report), or "not checked: the host must not pass
  * null" (the call writes through it).  The comparisons state what NaN and the
- * infinities give; elsewhere a NaN goes through the arithmetic and is reported
- * only where a comment names a check that catches it.
+ * infinities give; elsewhere they go through the arithmetic, and the checks a
+ * comment names tell where they are reported.
  *
  * Reports.  Every export checks its preconditions.  A failed check calls
  * error_interno(expression text, module label, source line) in the error
