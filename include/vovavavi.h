@@ -577,7 +577,8 @@ VV_API void mt_suma_angulos(double coseno_a, double seno_a, double coseno_b, dou
 VV_API void mt_bisectriz(double x1, double y1, double x2, double y2, double *coseno, double *seno);
 /* About the vertex P0, compares d2 and d3, the counter-clockwise angles in [0, 2pi) from the ray
    P0->P1 to P0->P2 and to P0->P3: -1 when d2 < d3 (P2 comes first turning counter-clockwise from
-   P1), +1 when d2 > d3, 0 when they agree within 2.236e-5. No reports. */
+   P1), +1 when d2 > d3, 0 when they agree within 2.236e-5. No reports of its own; a NaN
+   coordinate gives 0 with the sentinel reports of ES_MENOR_PREC and ES_MAYOR_PREC. */
 VV_API vv_int mt_angulo_mayor(double x0, double y0, double x1, double y1, double x2, double y2,
                               double x3, double y3);
 /* CIERTO when angulo lies in the counter-clockwise range from angulo_inicial to angulo_final,
@@ -1214,7 +1215,7 @@ VV_API unsigned char mt_metros_a_cm_uchar(double metros);
 /* Converts distancias[0..num-1] in place from metres to whole centimetres, carrying each
    rounding remainder on to the next element, so the sum is the rounded total: (0.333, 0.333,
    0.334) gives (33, 34, 33). Reports an element below -5e-5
-   ("ES_MAYOR_IGUAL_CERO(distancias[i])"), a carried value outside [0, 200) m, and a final
+   ("ES_MAYOR_IGUAL_CERO(distancias[i])"), a carried value of 200 m or more, and a final
    remainder of 0.0051 m or more. num 0 with a non-null array reports "distancias == NULL"; a
    null array with num > 0 reports "distancias" and nothing is done. */
 VV_API void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *distancias);
