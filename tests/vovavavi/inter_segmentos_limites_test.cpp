@@ -35,10 +35,10 @@ TEST(EndContact, CloserThan1e8InEachPairOfEnds) {
             ASSERT_EQ(int32_t{a.numcortes}, touches ? 1 : 0);
             ASSERT_EQ(int32_t{b.numcortes}, touches ? 1 : 0);
             if (touches) {
-                EXPECT_EQ(a.cortes[0].x, 0.0);
-                EXPECT_EQ(a.cortes[0].y, y);
-                EXPECT_EQ(b.cortes[0].x, 0.0);
-                EXPECT_EQ(b.cortes[0].y, y);
+                EXPECT_EQ(double{a.cortes[0].x}, 0.0);
+                EXPECT_EQ(double{a.cortes[0].y}, y);
+                EXPECT_EQ(double{b.cortes[0].x}, 0.0);
+                EXPECT_EQ(double{b.cortes[0].y}, y);
             }
             EXPECT_TRUE(vvtest::take_texts().empty());
         }
