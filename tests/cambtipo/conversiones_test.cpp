@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/reports.h"
+#include "support/texto.h"
 #include "vovavavi.h"
 
 namespace {
@@ -24,7 +25,7 @@ const std::string kPrecLong = "fabs(dato - dato_long) < s_PRECISION_MINIMA";
 // One conversion: its result and the exact sequence of report texts.
 template <class F, class A, class R>
 void Convierte(const char *nombre, F f, A dato, R esperado, const Texts &textos) {
-    SCOPED_TRACE(std::string(nombre) + "(" + std::to_string(dato) + ")");
+    SCOPED_TRACE(std::string(nombre) + "(" + vvtest::texto(dato) + ")");
     EXPECT_EQ(f(dato), esperado);
     EXPECT_EQ(vvtest::take_texts(), textos);
 }
