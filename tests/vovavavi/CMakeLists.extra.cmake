@@ -31,7 +31,7 @@ set_target_properties(vv_sin_atajo PROPERTIES LINK_DEPENDS ${VOVAVAVI_EXPORTS_MA
 add_dependencies(vv_sin_atajo vovavavi_exports)
 target_link_libraries(vv_sin_atajo PRIVATE ${CMAKE_DL_LIBS} m)
 add_executable(vv_atajo_diff ${CMAKE_CURRENT_LIST_DIR}/atajo_diff.cpp)
-target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include)
+target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(vv_atajo_diff PRIVATE -ffp-contract=off)
 target_link_libraries(vv_atajo_diff PRIVATE vantassert ${CMAKE_DL_LIBS})
 add_dependencies(vv_atajo_diff vovavavi vv_sin_atajo vantstr)
