@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "support/reports.h"
+#include "support/texto.h"
 #include "vovavavi.h"
 
 namespace {
@@ -24,7 +23,7 @@ const std::string kPrecLong = "fabs(dato - dato_long) < s_PRECISION_MINIMA";
 // One conversion: its result and the exact sequence of report texts.
 template <class F, class A, class R>
 void Convierte(const char *nombre, F f, A dato, R esperado, const Texts &textos) {
-    SCOPED_TRACE(std::string(nombre) + "(" + std::to_string(dato) + ")");
+    SCOPED_TRACE(std::string(nombre) + "(" + vvtest::texto(dato) + ")");
     EXPECT_EQ(f(dato), esperado);
     EXPECT_EQ(vvtest::take_texts(), textos);
 }
@@ -172,45 +171,8 @@ TEST(CambtipoPaso, PointerFromUnsignedLongIsZeroExtended) {
 
 // ---- Aliases -------------------------------------------------------------------
 
-void *Simbolo(const char *nombre) {
-    Dl_info info{};
-    EXPECT_NE(dladdr(reinterpret_cast<void *>(&cambtipo_ulong_a_double), &info), 0);
-    void *lib = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-    EXPECT_NE(lib, nullptr) << info.dli_fname;
-    void *s = lib ? dlsym(lib, nombre) : nullptr;
-    if (lib) {
-        dlclose(lib);
-    }
-    return s;
-}
-
-TEST(CambtipoAlias, EveryNameOfAGroupHasOneAddress) {
-    const std::vector<std::vector<const char *>> grupos = {
-        {"cambtipo_bool_a_int", "cambtipo_bool_a_ulong"},
-        {"cambtipo_long_a_time_t", "cambtipo_nousar_unsigned_long_a_ptr"},
-        {"cambtipo_size_t_a_int64", "cambtipo_size_t_a_unsigned_int64", "cambtipo_unsigned_long_a_int64"},
-        {"cambtipo_size_t_a_unsigned_long", "cambtipo_time_t_a_unsigned_long"},
-    };
-    std::vector<void *> entradas;
-    for (const auto &g : grupos) {
-        void *primero = Simbolo(g[0]);
-        ASSERT_NE(primero, nullptr) << g[0];
-        for (const char *nombre : g) {
-            EXPECT_EQ(Simbolo(nombre), primero) << nombre;
-        }
-        entradas.push_back(primero);
-    }
-    // Four distinct entry points, and the pointer conversion is none of them.
-    void *ptr = Simbolo("cambtipo_nousar_ptr_a_unsigned_long");
-    ASSERT_NE(ptr, nullptr);
-    entradas.push_back(ptr);
-    for (size_t i = 0; i < entradas.size(); ++i) {
-        for (size_t j = i + 1; j < entradas.size(); ++j) {
-            EXPECT_NE(entradas[i], entradas[j]);
-        }
-    }
-}
-
+// One address for the names of a group: tools/abi/abi_test.cpp.  Here: the
+// same results.
 TEST(CambtipoAlias, NamesOfAGroupBehaveAlike) {
     for (vantbool b : {CIERTO, FALSO, (vantbool)2, (vantbool)-1, (vantbool)INT16_MIN}) {
         EXPECT_EQ(static_cast<vv_ulong>(cambtipo_bool_a_int(b)), cambtipo_bool_a_ulong(b)) << b;

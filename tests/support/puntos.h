@@ -3,8 +3,9 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
+
+#include "texto.h"
 
 namespace vvtest {
 
@@ -18,9 +19,7 @@ inline bool operator==(Pt a, Pt b) {
 }
 
 inline std::ostream &operator<<(std::ostream &os, Pt p) {
-    char buf[80];
-    std::snprintf(buf, sizeof buf, "(%.17g, %.17g)", p.x, p.y);
-    return os << buf;
+    return os << "(" << texto(p.x) << ", " << texto(p.y) << ")";
 }
 
 }  // namespace vvtest

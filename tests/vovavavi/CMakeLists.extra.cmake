@@ -1,16 +1,14 @@
 # The significant-digit rounding reads REDONDEAR once per process: each case
 # runs the host program in a process of its own, under its own environment.
-find_package(Threads REQUIRED)
 add_executable(vv_redondear_host ${CMAKE_CURRENT_LIST_DIR}/redondear_host.cpp)
-target_link_libraries(vv_redondear_host PRIVATE vovavavi vantassert Threads::Threads)
+target_link_libraries(vv_redondear_host PRIVATE vovavavi vantassert)
 target_compile_options(vv_redondear_host PRIVATE -ffp-contract=off)
 
 set(vv_redondear_cases
   "con|REDONDEAR=1"
   "con_vacio|REDONDEAR="
   "sin|--unset=REDONDEAR"
-  "tarde|--unset=REDONDEAR"
-  "hilos|REDONDEAR=si")
+  "tarde|--unset=REDONDEAR")
 foreach(vv_case ${vv_redondear_cases})
   string(REPLACE "|" ";" vv_case "${vv_case}")
   list(GET vv_case 0 vv_name)
@@ -33,7 +31,7 @@ set_target_properties(vv_sin_atajo PROPERTIES LINK_DEPENDS ${VOVAVAVI_EXPORTS_MA
 add_dependencies(vv_sin_atajo vovavavi_exports)
 target_link_libraries(vv_sin_atajo PRIVATE ${CMAKE_DL_LIBS} m)
 add_executable(vv_atajo_diff ${CMAKE_CURRENT_LIST_DIR}/atajo_diff.cpp)
-target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include)
+target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(vv_atajo_diff PRIVATE -ffp-contract=off)
 target_link_libraries(vv_atajo_diff PRIVATE vantassert ${CMAKE_DL_LIBS})
 add_dependencies(vv_atajo_diff vovavavi vv_sin_atajo vantstr)

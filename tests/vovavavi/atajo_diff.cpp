@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../../bench/azar.h"
+#include "support/azar.h"
 #include "vantassert.h"
 #include "vovavavi.h"
 

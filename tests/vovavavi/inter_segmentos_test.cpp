@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -422,12 +423,15 @@ bool solo_cambian_cortes(const RegistroConCola &antes, const RegistroConCola &de
                          bool cortes_no_validos_intactos) {
     const auto *p = reinterpret_cast<const unsigned char *>(&antes);
     const auto *q = reinterpret_cast<const unsigned char *>(&despues);
-    if (std::memcmp(p, q, 34) != 0) return false;
-    if (std::memcmp(p + 70, q + 70, sizeof antes - 70) != 0) return false;
+    constexpr std::size_t kNumcortes = offsetof(mt_segmento, numcortes);
+    constexpr std::size_t kFin = sizeof(mt_segmento);
+    if (std::memcmp(p, q, kNumcortes) != 0) return false;
+    if (std::memcmp(p + kFin, q + kFin, sizeof antes - kFin) != 0) return false;
     if (cortes_no_validos_intactos) {
         const int32_t n = despues.s.numcortes;
         for (int i = std::max(n, 0); i < 2; ++i) {
-            if (std::memcmp(p + 38 + 16 * i, q + 38 + 16 * i, 16) != 0) return false;
+            const void *a = &antes.s.cortes[i], *b = &despues.s.cortes[i];
+            if (std::memcmp(a, b, sizeof(mt_punto_corte)) != 0) return false;
         }
     }
     return true;

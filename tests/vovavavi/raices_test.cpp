@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/reports.h"
+#include "support/texto.h"
 #include "vovavavi.h"
 
 namespace {
@@ -26,7 +27,7 @@ void expect_same(double got, double want, const std::string &what) {
 }
 
 std::string args(double a, double b, double c) {
-    return "(" + std::to_string(a) + ", " + std::to_string(b) + ", " + std::to_string(c) + ")";
+    return "(" + vvtest::texto(a) + ", " + vvtest::texto(b) + ", " + vvtest::texto(c) + ")";
 }
 
 struct PositiveCase {

@@ -4,16 +4,16 @@
 //   redondear_host con     REDONDEAR is set (any value): values are rounded
 //   redondear_host sin     REDONDEAR is not set: values are never changed
 //   redondear_host tarde   REDONDEAR is set only after the first call
-//   redondear_host hilos   REDONDEAR is set; the first calls are concurrent
+//
+// Concurrent first calls: tools/tests/cifras_threads.cpp, which also runs
+// under ThreadSanitizer.
 //
 // Exit status 0 when every expectation holds.
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <latch>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "vantassert.h"
@@ -134,34 +134,6 @@ int modo_tarde() {
     return 0;
 }
 
-int modo_hilos() {
-    if (std::getenv("REDONDEAR") == nullptr) {
-        std::fprintf(stderr, "REDONDEAR must be set for this run\n");
-        return 2;
-    }
-    constexpr int kHilos = 8;
-    std::latch salida(kHilos);
-    std::vector<double> valores(kHilos, kTercio);
-    std::vector<std::thread> hs;
-    for (int i = 0; i < kHilos; ++i) {
-        hs.emplace_back([&, i] {
-            salida.arrive_and_wait();
-            mt_redondea_a_cifras_significativas(&valores[i]);
-        });
-    }
-    for (auto &h : hs) {
-        h.join();
-    }
-    for (double v : valores) {
-        if (!mismos_bits(v, 0.3333333333335)) {
-            std::fprintf(stderr, "thread result %.17g\n", v);
-            ++g_fallos;
-        }
-    }
-    espera(0.1 + 0.2, 0.3);
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -174,10 +146,8 @@ int main(int argc, char **argv) {
         rc = modo_sin();
     } else if (modo == "tarde") {
         rc = modo_tarde();
-    } else if (modo == "hilos") {
-        rc = modo_hilos();
     } else {
-        std::fprintf(stderr, "usage: %s con|sin|tarde|hilos\n", argv[0]);
+        std::fprintf(stderr, "usage: %s con|sin|tarde\n", argv[0]);
     }
     if (rc == 0 && g_fallos != 0) {
         rc = 1;

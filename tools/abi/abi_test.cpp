@@ -1,12 +1,13 @@
 // The table of exports against the generated export list and the public
-// header; the entry points of the built library; the layout of the segment
-// record.
+// header; the entry points of the built library and its alias groups.  The
+// segment record's layout is checked where a host compiles it (layout.h).
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -179,9 +180,18 @@ TEST(Table, AgreesWithTheHeader) {
     }
 }
 
+// The names that share an entry point; every other name has one of its own.
+const std::vector<std::set<std::string>> kAliasGroups = {
+    {"cambtipo_bool_a_int", "cambtipo_bool_a_ulong"},
+    {"cambtipo_long_a_time_t", "cambtipo_nousar_unsigned_long_a_ptr"},
+    {"cambtipo_size_t_a_int64", "cambtipo_size_t_a_unsigned_int64",
+     "cambtipo_unsigned_long_a_int64"},
+    {"cambtipo_size_t_a_unsigned_long", "cambtipo_time_t_a_unsigned_long"},
+};
+
 // As the loader resolves them, the names of one entry point of the export
 // list share one address, which is the one the table calls; every other name
-// has its own.
+// has its own.  The list's groups of several names are the alias groups.
 TEST(Library, EntryPointsAreThoseOfTheExportList) {
     void *lib = dlopen(VVX_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(lib, nullptr) << dlerror();
@@ -200,28 +210,13 @@ TEST(Library, EntryPointsAreThoseOfTheExportList) {
     std::vector<std::set<std::string>> expected = entry_points();
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(expected.size(), 235u) << "entry points of the export list";
+    std::vector<std::set<std::string>> groups;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(groups),
+                 [](const std::set<std::string> &names) { return names.size() > 1; });
+    std::vector<std::set<std::string>> aliases = kAliasGroups;
+    std::sort(aliases.begin(), aliases.end());
+    EXPECT_EQ(groups, aliases) << "alias groups of the export list";
     EXPECT_EQ(found, expected);
-}
-
-TEST(Record, HasTheFixedLayout) {
-    EXPECT_EQ(offsetof(mt_segmento, x1), 0u);
-    EXPECT_EQ(offsetof(mt_segmento, y1), 8u);
-    EXPECT_EQ(offsetof(mt_segmento, x2), 16u);
-    EXPECT_EQ(offsetof(mt_segmento, y2), 24u);
-    EXPECT_EQ(offsetof(mt_segmento, reservado), 32u);
-    EXPECT_EQ(offsetof(mt_segmento, numcortes), 34u);
-    mt_segmento s{};
-    const auto at = [&s](const void *field) {
-        return static_cast<std::size_t>(static_cast<const char *>(field) -
-                                        reinterpret_cast<const char *>(&s));
-    };
-    EXPECT_EQ(at(&s.cortes[0].x), 38u);
-    EXPECT_EQ(at(&s.cortes[0].y), 46u);
-    EXPECT_EQ(at(&s.cortes[1].x), 54u);
-    EXPECT_EQ(at(&s.cortes[1].y), 62u);
-    EXPECT_EQ(sizeof(mt_segmento), 70u);
-    EXPECT_EQ(sizeof(s.reservado), 2u);
-    EXPECT_EQ(sizeof(s.numcortes), 4u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 /* The public header compiles cleanly in strict C; the segment record has its
- * fixed layout. */
+ * fixed layout (layout.h). */
 #include "vovavavi.h"
 
 #if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
@@ -10,22 +10,7 @@
 #define VV_LAYOUT(cond, what) typedef char VV_LAYOUT_NAME(__LINE__)[(cond) ? 1 : -1]
 #endif
 
-VV_LAYOUT(offsetof(mt_segmento, x1) == 0, "x1");
-VV_LAYOUT(offsetof(mt_segmento, y1) == 8, "y1");
-VV_LAYOUT(offsetof(mt_segmento, x2) == 16, "x2");
-VV_LAYOUT(offsetof(mt_segmento, y2) == 24, "y2");
-VV_LAYOUT(offsetof(mt_segmento, reservado) == 32, "reservado");
-VV_LAYOUT(offsetof(mt_segmento, numcortes) == 34, "numcortes");
-VV_LAYOUT(offsetof(mt_segmento, cortes) == 38, "cortes[0].x");
-VV_LAYOUT(offsetof(mt_segmento, cortes) + offsetof(mt_punto_corte, y) == 46, "cortes[0].y");
-VV_LAYOUT(offsetof(mt_segmento, cortes) + sizeof(mt_punto_corte) == 54, "cortes[1].x");
-VV_LAYOUT(offsetof(mt_segmento, cortes) + sizeof(mt_punto_corte) + offsetof(mt_punto_corte, y) == 62,
-          "cortes[1].y");
-VV_LAYOUT(sizeof(mt_segmento) == 70, "size");
-VV_LAYOUT(sizeof(vantbool) == 2 && CIERTO == 1 && FALSO == 0, "vantbool");
-VV_LAYOUT(sizeof(vv_long) == 4 && sizeof(vv_ulong) == 4 && sizeof(vv_size_t) == 4 &&
-              sizeof(vv_time_t) == 4 && sizeof(vv_int64) == 8,
-          "boundary widths");
+#include "layout.h"
 
 /* A host calls through the declarations as they are. */
 double vv_header_check_call(void);

@@ -1,22 +1,11 @@
 // The public header compiles cleanly in strict C++; the segment record has
-// its fixed layout.
+// its fixed layout (layout.h).
 #include "vovavavi.h"
 
 #include <cstddef>
 
-static_assert(offsetof(mt_segmento, x1) == 0);
-static_assert(offsetof(mt_segmento, y1) == 8);
-static_assert(offsetof(mt_segmento, x2) == 16);
-static_assert(offsetof(mt_segmento, y2) == 24);
-static_assert(offsetof(mt_segmento, reservado) == 32);
-static_assert(offsetof(mt_segmento, numcortes) == 34);
-static_assert(offsetof(mt_segmento, cortes) == 38);
-static_assert(offsetof(mt_segmento, cortes) + offsetof(mt_punto_corte, y) == 46);
-static_assert(offsetof(mt_segmento, cortes) + sizeof(mt_punto_corte) == 54);
-static_assert(offsetof(mt_segmento, cortes) + sizeof(mt_punto_corte) + offsetof(mt_punto_corte, y) ==
-              62);
-static_assert(sizeof(mt_segmento) == 70);
-static_assert(sizeof(vantbool) == 2 && CIERTO == 1 && FALSO == 0);
+#define VV_LAYOUT(cond, what) static_assert(cond, what)
+#include "layout.h"
 
 double vv_header_check_call();
 double vv_header_check_call() {

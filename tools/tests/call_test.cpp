@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,14 +89,32 @@ bool matches(const std::string &text, const std::string &pattern) {
     return t == text.size();
 }
 
+// The command line of a case, as a failure shows it.
+void print_command(const std::vector<std::string> &args, std::ostream *os) {
+    *os << "vovavavi-call";
+    for (const std::string &a : args) {
+        *os << " '" << a << "'";
+    }
+}
+
+// A test's name: the case's own, stable when cases are added or moved.
+template <typename C>
+std::string case_name(const testing::TestParamInfo<C> &info) {
+    return info.param.name;
+}
+
 struct Case {
+    const char *name;
     std::vector<std::string> args;
     std::string out;  // pattern for the whole of stdout
 };
 
-class Answers : public testing::TestWithParam<Case> {};
+void PrintTo(const Case &c, std::ostream *os) { print_command(c.args, os); }
 
-TEST_P(Answers, PrintsResultsOutputsAndReports) {
+// Results, outputs and reports printed on stdout.
+class Answer : public testing::TestWithParam<Case> {};
+
+TEST_P(Answer, Prints) {
     const Case &c = GetParam();
     const Outcome r = run(c.args);
     EXPECT_EQ(r.status, 0);
@@ -102,91 +122,93 @@ TEST_P(Answers, PrintsResultsOutputsAndReports) {
     EXPECT_EQ(r.err, "") << "the service must be silenced";
 }
 
-// Test names: the export called (or the option) and the case's index.
-template <typename C>
-std::string case_name(const testing::TestParamInfo<C> &info) {
-    std::string name = info.param.args.empty() ? "none" : info.param.args[0];
-    for (char &c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return std::to_string(info.index) + "_" + name;
-}
-
 const std::string kDefmath = "defmath (VOVAVAVI.DLL)";
 const std::string kVovavavi = "vovavavi (VOVAVAVI.DLL)";
 
 INSTANTIATE_TEST_SUITE_P(
-    Calls, Answers,
+    Calls, Answer,
     testing::Values(
-        Case{{"mt_distancia", "0", "0", "3", "4"}, "5\n"},
-        Case{{"mt_punto_corte_rectas", "2", "0", "2", "5", "0", "0", "4", "4"}, "x = 2\ny = 2\n"},
+        Case{"mt_distancia", {"mt_distancia", "0", "0", "3", "4"}, "5\n"},
+        Case{"mt_punto_corte_rectas",
+             {"mt_punto_corte_rectas", "2", "0", "2", "5", "0", "0", "4", "4"}, "x = 2\ny = 2\n"},
         // vantbool results, doubles read back exactly, hexadecimal and special values
-        Case{{"ES_CERO", "5e-5"}, "CIERTO\n"},
-        Case{{"ES_MAYOR_CERO", "0x1.a36e2eb1c432dp-15"}, "FALSO\n"},
-        Case{{"prec_redondea_decimales", "2.345", "0.01"}, "2.3500000000000001\n"},
-        Case{{"mt_producto_escalar_2D", "0x1p-1074", "1", "1", "0"}, "4.9406564584124654e-324\n"},
-        Case{{"mt_distancia", "0", "0", "-inf", "0"}, "inf\n"},
-        Case{{"CUAD", "-0x1.8p1"}, "9\n"},
-        Case{{"CUAD", "-0"}, "0\n"},
+        Case{"ES_CERO_at_tolerance", {"ES_CERO", "5e-5"}, "CIERTO\n"},
+        Case{"ES_MAYOR_CERO_hex_argument", {"ES_MAYOR_CERO", "0x1.a36e2eb1c432dp-15"}, "FALSO\n"},
+        Case{"prec_redondea_decimales",
+             {"prec_redondea_decimales", "2.345", "0.01"}, "2.3500000000000001\n"},
+        Case{"producto_escalar_subnormal",
+             {"mt_producto_escalar_2D", "0x1p-1074", "1", "1", "0"}, "4.9406564584124654e-324\n"},
+        Case{"mt_distancia_infinite", {"mt_distancia", "0", "0", "-inf", "0"}, "inf\n"},
+        Case{"CUAD_hex_argument", {"CUAD", "-0x1.8p1"}, "9\n"},
+        Case{"CUAD_minus_zero", {"CUAD", "-0"}, "0\n"},
         // every report with its text, label and line
-        Case{{"RAIZ", "-1"},
+        Case{"RAIZ_reports", {"RAIZ", "-1"},
              "-nan\nreport: \"x >= 0.\" " + kDefmath + ", line #\nreport: \"_isnan(raiz) == 0\" " +
                  kDefmath + ", line #\n"},
-        Case{{"CUAD", "nan"},
-             "nan\nreport: \"_isnan(x) == 0\" " + kDefmath + ", line #\nreport: \"_isnan(cuad) == 0\" " +
-                 kDefmath + ", line #\n"},
-        Case{{"f_mt_parametros_segmento", "0", "0", "0", "0", "host (HOST.EXE)", "77"},
+        Case{"CUAD_nan_reports", {"CUAD", "nan"},
+             "nan\nreport: \"_isnan(x) == 0\" " + kDefmath +
+                 ", line #\nreport: \"_isnan(cuad) == 0\" " + kDefmath + ", line #\n"},
+        Case{"parametros_segmento_formatted",
+             {"f_mt_parametros_segmento", "0", "0", "0", "0", "host (HOST.EXE)", "77"},
              "l = -0\nUx = 0\nUy = -1\nreport: \"dy != 0. (mt_parametros_segmento): (0.000000, "
              "0.000000)\" host (HOST.EXE), line 77 (formatted)\n"},
-        Case{{"mt_real_a_proyectado", "6", "1", "2", "3"},
+        Case{"real_a_proyectado_bad_type", {"mt_real_a_proyectado", "6", "1", "2", "3"},
              "u = (not written)\nv = (not written)\nreport: \"\" " + kVovavavi + ", line #\n"},
         // segment records in and out
-        Case{{"mt_inter_segmentos", "0", "0", "10", "0", "5", "-5", "5", "5"},
+        Case{"inter_segmentos_crossing",
+             {"mt_inter_segmentos", "0", "0", "10", "0", "5", "-5", "5", "5"},
              "seg1.numcortes = 1\nseg1.cortes[0] = (5, 0)\nseg2.numcortes = 1\n"
              "seg2.cortes[0] = (5, 0)\n"},
-        Case{{"mt_inter_segmentos", "0", "0", "10", "0", "7", "0", "3", "0"},
+        Case{"inter_segmentos_overlap",
+             {"mt_inter_segmentos", "0", "0", "10", "0", "7", "0", "3", "0"},
              "seg1.numcortes = 2\nseg1.cortes[0] = (3, 0)\nseg1.cortes[1] = (7, 0)\n"
              "seg2.numcortes = 0\n"},
         // in-out pointers, arrays, vantbool arguments, integer and text results
-        Case{{"mt_filtra_angulo", "-0.5"}, "d = 5.7831853071795862\n"},
-        Case{{"mt_pasar_a_unitario_2D", "3", "4"}, "Ux = 0.59999999999999998\nUy = 0.80000000000000004\n"},
-        Case{{"mt_convierte_metros_en_cm_con_precision", "3", "0.333", "0.333", "0.334"},
+        Case{"filtra_angulo_in_out", {"mt_filtra_angulo", "-0.5"}, "d = 5.7831853071795862\n"},
+        Case{"pasar_a_unitario_2D", {"mt_pasar_a_unitario_2D", "3", "4"},
+             "Ux = 0.59999999999999998\nUy = 0.80000000000000004\n"},
+        Case{"metros_en_cm_array",
+             {"mt_convierte_metros_en_cm_con_precision", "3", "0.333", "0.333", "0.334"},
              "distancias[0] = 33\ndistancias[1] = 34\ndistancias[2] = 33\n"},
-        Case{{"mt_convierte_metros_en_cm_con_precision", "0"}, ""},
-        Case{{"mt_calcular_ejes_segun_vector_x_local", "0", "1", "0", "FALSO"},
+        Case{"metros_en_cm_empty", {"mt_convierte_metros_en_cm_con_precision", "0"}, ""},
+        Case{"ejes_vector_x_local_vantbool",
+             {"mt_calcular_ejes_segun_vector_x_local", "0", "1", "0", "FALSO"},
              "x1 = 0\ny1 = 1\nz1 = 0\nx2 = -1\ny2 = 0\nz2 = 0\nx3 = 0\ny3 = -0\nz3 = 1\n"},
-        Case{{"vantprec_mascara_numero_decimales", "3"}, "\"%.3f\"\n"},
-        Case{{"vovavavi_compara_doubles", "1", "1.5", "0.5"}, "-1\n"},
-        Case{{"prec_redondea_numero_decimales", "3.14159", "0x2"}, "3.1400000000000001\n"},
-        Case{{"testvmat_test_vovavavi"}, ""}),
+        Case{"mascara_text_result", {"vantprec_mascara_numero_decimales", "3"}, "\"%.3f\"\n"},
+        Case{"compara_doubles", {"vovavavi_compara_doubles", "1", "1.5", "0.5"}, "-1\n"},
+        Case{"redondea_numero_decimales_hex",
+             {"prec_redondea_numero_decimales", "3.14159", "0x2"}, "3.1400000000000001\n"},
+        Case{"testvmat_no_output", {"testvmat_test_vovavavi"}, ""}),
     case_name<Case>);
 
 INSTANTIATE_TEST_SUITE_P(
-    Conversions, Answers,
+    Conversions, Answer,
     testing::Values(
-        Case{{"cambtipo_bool_a_int", "CIERTO"}, "1\n"},
-        Case{{"cambtipo_int_a_bool", "2"},
+        Case{"bool_a_int", {"cambtipo_bool_a_int", "CIERTO"}, "1\n"},
+        Case{"int_a_bool_reports", {"cambtipo_int_a_bool", "2"},
              "CIERTO\nreport: \"dato == 1\" cambtipo (VOVAVAVI.DLL), line #\n"},
-        Case{{"cambtipo_double_a_float", "0.1"}, "0.100000001\n"},
-        Case{{"cambtipo_nousar_ptr_a_unsigned_long", "0x1234"}, "4660\n"},
-        Case{{"cambtipo_nousar_unsigned_long_a_ptr", "4660"}, "0x1234\n"},
-        Case{{"cambtipo_int_a_char", "-128"}, "-128\n"},
-        Case{{"cambtipo_ulong_a_ushort_max", "4294967295"}, "65535\n"},
-        Case{{"cambtipo_unsigned_int64_a_int64", "18446744073709551615"},
+        Case{"double_a_float", {"cambtipo_double_a_float", "0.1"}, "0.100000001\n"},
+        Case{"ptr_a_unsigned_long", {"cambtipo_nousar_ptr_a_unsigned_long", "0x1234"}, "4660\n"},
+        Case{"unsigned_long_a_ptr", {"cambtipo_nousar_unsigned_long_a_ptr", "4660"}, "0x1234\n"},
+        Case{"int_a_char_min", {"cambtipo_int_a_char", "-128"}, "-128\n"},
+        Case{"ulong_a_ushort_max", {"cambtipo_ulong_a_ushort_max", "4294967295"}, "65535\n"},
+        Case{"uint64_a_int64_reports", {"cambtipo_unsigned_int64_a_int64", "18446744073709551615"},
              "-1\nreport: \"dato <= _I64_MAX\" cambtipo (VOVAVAVI.DLL), line #\n"}),
     case_name<Case>);
 
-struct Refusal {
+struct Refused {
+    const char *name;
     std::vector<std::string> args;
     std::string err;  // pattern for the whole of stderr
 };
 
-class Refusals : public testing::TestWithParam<Refusal> {};
+void PrintTo(const Refused &c, std::ostream *os) { print_command(c.args, os); }
 
-TEST_P(Refusals, SayWhyInOneLineWithStatusTwo) {
-    const Refusal &c = GetParam();
+// Bad input: why, in one line on stderr, and exit status 2.
+class Refusal : public testing::TestWithParam<Refused> {};
+
+TEST_P(Refusal, SaysWhyWithStatus2) {
+    const Refused &c = GetParam();
     const Outcome r = run(c.args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
@@ -194,54 +216,57 @@ TEST_P(Refusals, SayWhyInOneLineWithStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, Refusals,
+    BadInput, Refusal,
     testing::Values(
-        Refusal{{"mt_distanica", "0", "0", "3", "4"},
+        Refused{"unknown_export", {"mt_distanica", "0", "0", "3", "4"},
                 "vovavavi-call: no export named 'mt_distanica'; --list shows them\n"},
-        Refusal{{"es_cero", "1"},
+        Refused{"wrong_case_suggests", {"es_cero", "1"},
                 "vovavavi-call: no export named 'es_cero' (did you mean ES_CERO?); --list shows "
                 "them\n"},
-        Refusal{{"mt_distancia", "0", "0", "3"},
+        Refused{"too_few_arguments", {"mt_distancia", "0", "0", "3"},
                 "vovavavi-call: mt_distancia takes 4 arguments (x1 y1 x2 y2), 3 given\n"},
-        Refusal{{"mt_distancia", "0", "0", "3", "4", "5"},
+        Refused{"too_many_arguments", {"mt_distancia", "0", "0", "3", "4", "5"},
                 "vovavavi-call: mt_distancia takes 4 arguments (x1 y1 x2 y2), 5 given\n"},
-        Refusal{{"testvmat_test_vovavavi", "1"},
+        Refused{"arguments_to_none", {"testvmat_test_vovavavi", "1"},
                 "vovavavi-call: testvmat_test_vovavavi takes 0 arguments (none), 1 given\n"},
-        Refusal{{"mt_inter_segmentos", "0", "0", "10", "0", "5", "-5"},
+        Refused{"segments_too_few", {"mt_inter_segmentos", "0", "0", "10", "0", "5", "-5"},
                 "vovavavi-call: mt_inter_segmentos takes 8 arguments (seg1.x1 seg1.y1 seg1.x2 "
                 "seg1.y2 seg2.x1 seg2.y1 seg2.x2 seg2.y2), 6 given\n"},
-        Refusal{{"mt_convierte_metros_en_cm_con_precision", "3", "0.1"},
+        Refused{"array_too_short", {"mt_convierte_metros_en_cm_con_precision", "3", "0.1"},
                 "vovavavi-call: mt_convierte_metros_en_cm_con_precision takes 4 arguments (num "
                 "distancias[num]...), 2 given\n"},
-        Refusal{{"mt_distancia", "0", "0", "3", "four"},
+        Refused{"not_a_number", {"mt_distancia", "0", "0", "3", "four"},
                 "vovavavi-call: argument 4 (y2) of mt_distancia 'four' is not a number\n"},
-        Refusal{{"mt_distancia", "0", "", "3", "4"},
+        Refused{"empty_number", {"mt_distancia", "0", "", "3", "4"},
                 "vovavavi-call: argument 2 (y1) of mt_distancia '' is not a number\n"},
-        Refusal{{"mt_distancia", "0", "1.5x", "3", "4"},
+        Refused{"trailing_text", {"mt_distancia", "0", "1.5x", "3", "4"},
                 "vovavavi-call: argument 2 (y1) of mt_distancia '1.5x' is not a number\n"},
-        Refusal{{"mt_distancia", " 0", "0", "3", "4"},
+        Refused{"leading_space", {"mt_distancia", " 0", "0", "3", "4"},
                 "vovavavi-call: argument 1 (x1) of mt_distancia ' 0' is not a number\n"},
-        Refusal{{"mt_inter_segmentos", "0", "0", "10", "zero", "5", "-5", "5", "5"},
+        Refused{"segment_not_a_number",
+                {"mt_inter_segmentos", "0", "0", "10", "zero", "5", "-5", "5", "5"},
                 "vovavavi-call: argument 4 (seg1.y2) of mt_inter_segmentos 'zero' is not a "
                 "number\n"},
-        Refusal{{"prec_redondea_numero_decimales", "1", "256"},
+        Refused{"uchar_too_large", {"prec_redondea_numero_decimales", "1", "256"},
                 "vovavavi-call: argument 2 (n) of prec_redondea_numero_decimales '256' is out of "
                 "range for unsigned char\n"},
-        Refusal{{"prec_redondea_numero_decimales", "1", "-1"},
+        Refused{"uchar_negative", {"prec_redondea_numero_decimales", "1", "-1"},
                 "vovavavi-call: argument 2 (n) of prec_redondea_numero_decimales '-1' is out of "
                 "range for unsigned char\n"},
-        Refusal{{"prec_redondea_numero_decimales", "1", "2.5"},
+        Refused{"uchar_not_integer", {"prec_redondea_numero_decimales", "1", "2.5"},
                 "vovavavi-call: argument 2 (n) of prec_redondea_numero_decimales '2.5' is not an "
                 "integer\n"},
-        Refusal{{"mt_calcular_ejes_segun_vector_x_local", "0", "1", "0", "SI"},
+        Refused{"bad_vantbool", {"mt_calcular_ejes_segun_vector_x_local", "0", "1", "0", "SI"},
                 "vovavavi-call: argument 4 (interruptor) of mt_calcular_ejes_segun_vector_x_local "
                 "'SI' is not CIERTO, FALSO or an integer\n"},
-        Refusal{{"vantprec_mascara_numero_decimales", "2147483648"},
+        Refused{"int32_too_large", {"vantprec_mascara_numero_decimales", "2147483648"},
                 "vovavavi-call: argument 1 (n) of vantprec_mascara_numero_decimales '2147483648' "
                 "is out of range for int32_t\n"},
-        Refusal{{"--bogus"}, "vovavavi-call: unknown option '--bogus' (try --help)\n"},
-        Refusal{{"--list", "a", "b"}, "vovavavi-call: --list takes at most one argument\n"}),
-    case_name<Refusal>);
+        Refused{"unknown_option",
+                {"--bogus"}, "vovavavi-call: unknown option '--bogus' (try --help)\n"},
+        Refused{"list_two_arguments",
+                {"--list", "a", "b"}, "vovavavi-call: --list takes at most one argument\n"}),
+    case_name<Refused>);
 
 TEST(List, ShowsEverySignature) {
     const Outcome r = run({"--list"});
