@@ -14,7 +14,9 @@
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "azar.h"
 #include "vantassert.h"
@@ -75,6 +77,9 @@ public:
 
     template <class T>
     T *salida();
+
+    // A pointer result counts as a 64-bit number on every target.
+    void valor(void *p) { valor(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
 
     template <class T>
     void valor(T v) {
@@ -185,6 +190,9 @@ struct Export {
 
 const char *g_actual = "";
 
+#ifdef _WIN32
+void alarm(unsigned) {}
+#else
 void al_vencer(int) {
     const char m[] = "vv_huella: timed out in ";
     (void)!write(2, m, sizeof m - 1);
@@ -192,6 +200,7 @@ void al_vencer(int) {
     (void)!write(2, "\n", 1);
     _exit(2);
 }
+#endif
 
 uint64_t semilla_de(const char *nombre) {
     Hash h;
@@ -213,7 +222,9 @@ int main(int argc, char **argv) {
     }
     vantassert_silencio(1);
     vantassert_borra_reportes();
+#ifndef _WIN32
     std::signal(SIGALRM, al_vencer);
+#endif
     for (const Export &e : kExports) {
         if (e.direccion == nullptr) {
             std::printf("%-70s (not built)\n", e.nombre);

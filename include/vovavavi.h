@@ -40,7 +40,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(__GNUC__)
+#if defined(_WIN32) && defined(VOVAVAVI_BUILD)
+#define VV_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define VV_API
+#elif defined(__GNUC__)
 #define VV_API __attribute__((visibility("default")))
 #else
 #define VV_API

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plataforma.h"
 #include "support/reports.h"
 #include "vovavavi.h"
 
@@ -172,6 +171,13 @@ TEST(CambtipoPaso, PointerFromUnsignedLongIsZeroExtended) {
 
 // ---- Aliases -------------------------------------------------------------------
 
+#ifdef _WIN32
+void *Simbolo(const char *nombre) {
+    void *lib = vv_cargada(VV_LIBRARY_FILE);
+    EXPECT_NE(lib, nullptr);
+    return vv_simbolo(lib, nombre);
+}
+#else
 void *Simbolo(const char *nombre) {
     Dl_info info{};
     EXPECT_NE(dladdr(reinterpret_cast<void *>(&cambtipo_ulong_a_double), &info), 0);
@@ -183,6 +189,7 @@ void *Simbolo(const char *nombre) {
     }
     return s;
 }
+#endif
 
 TEST(CambtipoAlias, EveryNameOfAGroupHasOneAddress) {
     const std::vector<std::vector<const char *>> grupos = {

@@ -1,9 +1,10 @@
 // The table of exports against the export list and the public header; the
 // alias groups of the built library; the layout of the segment record.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstddef>
 #include <fstream>
 #include <map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "export_table.h"
+#include "support/plataforma.h"
 
 namespace {
 
@@ -163,10 +165,33 @@ TEST(Table, AgreesWithTheHeader) {
     }
 }
 
+#ifdef _WIN32
+// A function's address taken in a program that imports it is that of the
+// program's jump through its import table (jmp *slot): the address behind it.
+const void *imported(const void *thunk) {
+    const auto *b = static_cast<const unsigned char *>(thunk);
+    if (b[0] != 0xFF || b[1] != 0x25) {
+        return thunk;
+    }
+    int32_t disp;
+    std::memcpy(&disp, b + 2, sizeof disp);
+#ifdef _WIN64
+    const unsigned char *slot = b + 6 + disp;
+#else
+    const auto *slot = reinterpret_cast<const unsigned char *>(static_cast<uintptr_t>(static_cast<uint32_t>(disp)));
+#endif
+    const void *target;
+    std::memcpy(&target, slot, sizeof target);
+    return target;
+}
+#else
+const void *imported(const void *address) { return address; }
+#endif
+
 // Each alias group is one entry point; every other name has its own.
 TEST(Library, AliasGroupsShareOneAddress) {
-    void *lib = dlopen(VVX_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
+    void *lib = vv_abre(VVX_LIBRARY);
+    ASSERT_NE(lib, nullptr) << VVX_LIBRARY;
     const std::vector<std::set<std::string>> groups = {
         {"cambtipo_bool_a_int", "cambtipo_bool_a_ulong"},
         {"cambtipo_long_a_time_t", "cambtipo_nousar_unsigned_long_a_ptr"},
@@ -176,9 +201,9 @@ TEST(Library, AliasGroupsShareOneAddress) {
     };
     std::map<const void *, std::set<std::string>> by_address;
     for (const vvx::Export &e : vvx::kExports) {
-        void *sym = dlsym(lib, e.name);
+        void *sym = vv_simbolo(lib, e.name);
         ASSERT_NE(sym, nullptr) << e.name;
-        EXPECT_EQ(sym, e.address) << e.name << ": the table calls another address";
+        EXPECT_EQ(sym, imported(e.address)) << e.name << ": the table calls another address";
         by_address[sym].insert(e.name);
     }
     std::vector<std::set<std::string>> shared;

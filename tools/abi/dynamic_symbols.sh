@@ -4,7 +4,8 @@
 set -euo pipefail
 lib=$1
 list=$2
-actual=$(nm -D --defined-only "$lib" | awk '{ sub(/@.*/, "", $NF); print $NF }' | LC_ALL=C sort)
+nm=${3:-nm}  # the target's nm in a cross build
+actual=$("$nm" -D --defined-only "$lib" | awk '{ sub(/@.*/, "", $NF); print $NF }' | LC_ALL=C sort)
 expected=$(LC_ALL=C sort "$list")
 missing=$(LC_ALL=C comm -13 <(echo "$actual") <(echo "$expected"))
 extra=$(LC_ALL=C comm -23 <(echo "$actual") <(echo "$expected"))

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/plataforma.h"
 #include "vovavavi.h"
 
 int main(int argc, char **argv) {
@@ -16,11 +17,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     const bool on = std::strcmp(argv[1], "on") == 0;
-    if (on) {
-        setenv("REDONDEAR", "1", 1);
-    } else {
-        unsetenv("REDONDEAR");
-    }
+    vv_pon_entorno("REDONDEAR", on ? "1" : nullptr);
     volatile double tenth = 0.1;
     volatile double fifth = 0.2;
     const double sum = tenth + fifth;  // 0.30000000000000004

@@ -1,0 +1,1 @@
+# Windows host developers: what the distribution folder holds (filled later).
