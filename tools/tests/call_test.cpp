@@ -15,6 +15,7 @@ extern char **environ;
 #endif
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,10 +123,16 @@ std::string drain(int fd) {
 }
 
 Outcome run(const std::vector<std::string> &args) {
+    // In a cross build the tool runs under the target's emulator
+    // (VVX_EMULATOR: the command words separated by spaces).
+    std::vector<std::string> copy;
+    std::istringstream emulator(VVX_EMULATOR);
+    for (std::string word; emulator >> word;) {
+        copy.push_back(word);
+    }
+    copy.push_back(VVX_CALL);
+    copy.insert(copy.end(), args.begin(), args.end());
     std::vector<char *> argv;
-    std::string tool = VVX_CALL;
-    argv.push_back(tool.data());
-    std::vector<std::string> copy = args;
     for (std::string &a : copy) {
         argv.push_back(a.data());
     }
@@ -143,7 +150,7 @@ Outcome run(const std::vector<std::string> &args) {
     posix_spawn_file_actions_addclose(&actions, err[0]);
     pid_t pid = 0;
     Outcome r;
-    const int rc = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -162,8 +169,19 @@ Outcome run(const std::vector<std::string> &args) {
 }
 #endif
 
+// A NaN's sign is the processor's, not the library's: x86 makes the default
+// NaN negative, Arm positive.  "-nan" and "nan" are one answer.
+std::string nan_unsigned(std::string s) {
+    for (std::size_t at; (at = s.find("-nan")) != std::string::npos;) {
+        s.erase(at, 1);
+    }
+    return s;
+}
+
 // A pattern is the literal text except that '#' stands for a line number.
-bool matches(const std::string &text, const std::string &pattern) {
+bool matches(const std::string &text_as_printed, const std::string &pattern_as_given) {
+    const std::string text = nan_unsigned(text_as_printed);
+    const std::string pattern = nan_unsigned(pattern_as_given);
     std::size_t t = 0;
     for (std::size_t p = 0; p < pattern.size(); ++p) {
         if (pattern[p] == '#') {
