@@ -24,16 +24,16 @@ add_custom_command(OUTPUT ${VOVAVAVI_DIST}.zip
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VOVAVAVI_DIST}
   COMMAND ${CMAKE_COMMAND} -E copy
     $<TARGET_FILE:vovavavi> $<TARGET_FILE:vantassert> $<TARGET_FILE:vantstr>
-    $<TARGET_LINKER_FILE:vovavavi> $<TARGET_FILE:vovavavi-call> ${VOVAVAVI_DEF}
+    $<TARGET_LINKER_FILE:vovavavi> $<TARGET_FILE:vovavavi-call> ${VOVAVAVI_EXPORTS_DEF}
     ${CMAKE_SOURCE_DIR}/include/vovavavi.h ${CMAKE_SOURCE_DIR}/services/vantassert/vantassert.h
     ${CMAKE_SOURCE_DIR}/services/vantstr/vantstr.h ${VOVAVAVI_DIST}
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/windows-dist-README.txt
     ${VOVAVAVI_DIST}/README.txt
-  COMMAND ${VOVAVAVI_DLLTOOL} -m ${VOVAVAVI_DLLTOOL_MACHINE} -d ${VOVAVAVI_DEF}
+  COMMAND ${VOVAVAVI_DLLTOOL} -m ${VOVAVAVI_DLLTOOL_MACHINE} -d ${VOVAVAVI_EXPORTS_DEF}
     -D vovavavi.dll -l ${VOVAVAVI_DIST}/vovavavi.lib
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/dist
     ${VOVAVAVI_ZIP} -qr ${VOVAVAVI_DIST_NAME}.zip ${VOVAVAVI_DIST_NAME}
-  DEPENDS vovavavi vantassert vantstr vovavavi-call ${VOVAVAVI_DEF}
+  DEPENDS vovavavi vantassert vantstr vovavavi-call ${VOVAVAVI_EXPORTS_DEF}
     ${CMAKE_SOURCE_DIR}/include/vovavavi.h ${CMAKE_SOURCE_DIR}/docs/windows-dist-README.txt
   COMMENT "Distribution folder ${VOVAVAVI_DIST}")
 add_custom_target(dist ALL DEPENDS ${VOVAVAVI_DIST}.zip)

@@ -50,6 +50,11 @@
 #define VV_API
 #endif
 
+/* VV_ALIAS_OF(f) before a declaration: the function declared there is one
+ * more name of f's entry point (one function, one address, the same
+ * behaviour; call either).  It expands to nothing. */
+#define VV_ALIAS_OF(f)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -260,22 +265,26 @@ VV_API vv_ulong cambtipo_int64_a_unsigned_long(vv_int64 dato);
 VV_API vv_int64 cambtipo_unsigned_int64_a_int64(vv_uint64 dato);
 /* 64-bit byte count to unsigned long; reports values above 4294967295 (low 32 bits). */
 VV_API vv_ulong cambtipo_tipo_max_num_bytes_a_unsigned_long(vv_uint64 dato);
-/* Zero-extends a 32-bit size to 64 bits; one entry with the two below. */
+/* Zero-extends a 32-bit size to 64 bits. */
+VV_ALIAS_OF(cambtipo_size_t_a_unsigned_int64)
 VV_API vv_int64 cambtipo_size_t_a_int64(vv_size_t dato);
 /* Zero-extends a 32-bit size to 64 bits. */
 VV_API vv_uint64 cambtipo_size_t_a_unsigned_int64(vv_size_t dato);
 /* Zero-extends a 32-bit unsigned long to 64 bits. */
+VV_ALIAS_OF(cambtipo_size_t_a_unsigned_int64)
 VV_API vv_int64 cambtipo_unsigned_long_a_int64(vv_ulong dato);
 
 /* Do not use: the pointer's value as a 32-bit unsigned number. */
 VV_API vv_ulong cambtipo_nousar_ptr_a_unsigned_long(const void *dato);
-/* Passes a 32-bit size through unchanged; one entry with cambtipo_time_t_a_unsigned_long. */
+/* Passes a 32-bit size through unchanged. */
 VV_API vv_ulong cambtipo_size_t_a_unsigned_long(vv_size_t dato);
 /* Passes a 32-bit time through unchanged (a negative time gives its low bits). */
+VV_ALIAS_OF(cambtipo_size_t_a_unsigned_long)
 VV_API vv_ulong cambtipo_time_t_a_unsigned_long(vv_time_t dato);
-/* Returns the 32-bit value unchanged; one entry with cambtipo_nousar_unsigned_long_a_ptr. */
+/* Returns the 32-bit value unchanged. */
+VV_ALIAS_OF(cambtipo_nousar_unsigned_long_a_ptr)
 VV_API vv_time_t cambtipo_long_a_time_t(vv_long dato);
-/* Do not use: the 32-bit value as a pointer (zero-extended); one entry with cambtipo_long_a_time_t. */
+/* Do not use: the 32-bit value as a pointer (zero-extended). */
 VV_API void *cambtipo_nousar_unsigned_long_a_ptr(vv_ulong dato);
 /* Returns the 32-bit value unchanged. */
 VV_API vv_time_t cambtipo_unsigned_long_a_time_t(vv_ulong dato);
@@ -311,9 +320,10 @@ VV_API uint16_t cambtipo_floor_a_ushort(double dato);
 /* double to float; reports values above FLT_MAX; tiny values and NaN give +0.0. */
 VV_API float cambtipo_double_a_float(double dato);
 
-/* 1 when dato equals CIERTO, else 0; one entry with cambtipo_bool_a_ulong. */
+/* 1 when dato equals CIERTO, else 0. */
 VV_API vv_int cambtipo_bool_a_int(vantbool dato);
-/* 1 when dato equals CIERTO, else 0; one entry with cambtipo_bool_a_int. */
+/* 1 when dato equals CIERTO, else 0. */
+VV_ALIAS_OF(cambtipo_bool_a_int)
 VV_API vv_ulong cambtipo_bool_a_ulong(vantbool dato);
 /* 0 gives FALSO, 1 CIERTO; any other value is reported and gives CIERTO. */
 VV_API vantbool cambtipo_int_a_bool(vv_int dato);

@@ -7,7 +7,15 @@ import re
 import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+sys.path.insert(0, str(root / "tools" / "exports"))
+import gen_exports  # noqa: E402
+
 header = (root / "include" / "vovavavi.h").read_text()
+# The entry points as the build reads them: each name's function (None for a
+# function) and each function's other names.
+function_of = dict(gen_exports.read_header(root / "include" / "vovavavi.h"))
+aliases = {e[0]: e[1:] for e in gen_exports.entry_points(function_of.items()) if len(e) > 1}
 intro = re.match(r"/\*(.*?)\*/", header, re.S).group(1)
 intro = "\n".join(l[3:] if l.startswith(" * ") else l.lstrip(" *") for l in intro.strip("\n").split("\n"))
 
@@ -37,9 +45,14 @@ while i < len(lines):
         name = re.search(r"(\w+)\(", sig).group(1)
         text = " ".join(c.strip() for c in comment)
         text = text.removeprefix("/*").removesuffix("*/").strip()
+        if function_of[name]:
+            text += f" Another name of `{function_of[name]}`: the same entry point."
+        elif name in aliases:
+            text += " Also exported as " + ", ".join(f"`{a}`" for a in aliases[name]) + \
+                ": the same entry point."
         out += [f"### `{name}`", "", "```c", sig, "```", "", text, ""]
         comment = []
-    elif line.strip() and not line.startswith("#"):
+    elif line.strip() and not line.startswith("#") and not line.startswith(gen_exports.ALIAS):
         comment = []
     i += 1
 

@@ -6,7 +6,8 @@
 // its target, so this unit spells the types out instead of taking the public
 // declarations (the names' own types differ only in ways the calling
 // convention does not see: signedness of a 32-bit value, a 32-bit value read
-// from a zero-extended 64-bit return).
+// from a zero-extended 64-bit return).  The header marks the same groups
+// with VV_ALIAS_OF; the test abi.exports fails when the two disagree.
 #include <cstdint>
 
 #ifdef _WIN32

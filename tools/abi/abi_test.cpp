@@ -1,5 +1,6 @@
-// The table of exports against the export list and the public header; the
-// alias groups of the built library; the layout of the segment record.
+// The table of exports against the generated export list and the public
+// header; the entry points of the built library; the layout of the segment
+// record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +34,21 @@ std::vector<std::string> export_list() {
         names.push_back(name);
     }
     return names;
+}
+
+// The entry points of the generated list: one line each, its names.
+std::vector<std::set<std::string>> entry_points() {
+    std::ifstream in(VVX_EXPORT_ENTRIES);
+    std::vector<std::set<std::string>> out;
+    for (std::string line; std::getline(in, line);) {
+        std::stringstream ss(line);
+        std::set<std::string> names;
+        for (std::string name; ss >> name;) {
+            names.insert(name);
+        }
+        out.push_back(names);
+    }
+    return out;
 }
 
 std::string squeeze(const std::string &s) {
@@ -188,17 +204,12 @@ const void *imported(const void *thunk) {
 const void *imported(const void *address) { return address; }
 #endif
 
-// Each alias group is one entry point; every other name has its own.
-TEST(Library, AliasGroupsShareOneAddress) {
+// As the loader resolves them, the names of one entry point of the export
+// list share one address, which is the one the table calls; every other name
+// has its own.
+TEST(Library, EntryPointsAreThoseOfTheExportList) {
     void *lib = vv_abre(VVX_LIBRARY);
     ASSERT_NE(lib, nullptr) << VVX_LIBRARY;
-    const std::vector<std::set<std::string>> groups = {
-        {"cambtipo_bool_a_int", "cambtipo_bool_a_ulong"},
-        {"cambtipo_long_a_time_t", "cambtipo_nousar_unsigned_long_a_ptr"},
-        {"cambtipo_size_t_a_int64", "cambtipo_size_t_a_unsigned_int64",
-         "cambtipo_unsigned_long_a_int64"},
-        {"cambtipo_size_t_a_unsigned_long", "cambtipo_time_t_a_unsigned_long"},
-    };
     std::map<const void *, std::set<std::string>> by_address;
     for (const vvx::Export &e : vvx::kExports) {
         void *sym = vv_simbolo(lib, e.name);
@@ -206,17 +217,15 @@ TEST(Library, AliasGroupsShareOneAddress) {
         EXPECT_EQ(sym, imported(e.address)) << e.name << ": the table calls another address";
         by_address[sym].insert(e.name);
     }
-    std::vector<std::set<std::string>> shared;
+    std::vector<std::set<std::string>> found;
     for (const auto &[address, names] : by_address) {
-        if (names.size() > 1) {
-            shared.push_back(names);
-        }
+        found.push_back(names);
     }
-    std::sort(shared.begin(), shared.end());
-    std::vector<std::set<std::string>> expected = groups;
+    std::sort(found.begin(), found.end());
+    std::vector<std::set<std::string>> expected = entry_points();
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(shared, expected);
-    EXPECT_EQ(by_address.size(), 235u) << "entry points";
+    ASSERT_EQ(expected.size(), 235u) << "entry points of the export list";
+    EXPECT_EQ(found, expected);
 }
 
 TEST(Record, HasTheFixedLayout) {
