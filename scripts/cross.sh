@@ -60,10 +60,20 @@ compare() {
   echo "$(echo "$differ" | grep -c .) exports differ, all by the platform's maths functions"
 }
 
+# The linux-x86_64 fingerprint alone: the library and vv_huella, no tests.
+reference() {
+  local b=build-linux-x86_64
+  [[ -s $b/huella.txt ]] && return 0
+  cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-x86_64.cmake" >/dev/null &&
+    cmake --build "$b" -j"$jobs" --target vv_huella &&
+    "$b/bin/vv_huella" >"$b/huella.txt"
+}
+
 run_target() {
   local t=$1 status=0
-  if [[ $t != linux-x86_64 && ! -s build-linux-x86_64/huella.txt ]]; then
-    build_and_test linux-x86_64 || status=1
+  if [[ $t != linux-x86_64 ]]; then
+    reference || status=1
   fi
   build_and_test "$t" || status=1
   read -r _ failed <<<"$(cat "build-$t/tests.txt" 2>/dev/null || echo "- -")"
