@@ -26,16 +26,18 @@ usage() {
 build_and_test() {
   local t=$1 b=build-$1
   ./scripts/install-cross-deps.sh "$t" || return 1
+  mkdir -p "$b"
+  echo "- -" >"$b/tests.txt"
   cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$t.cmake" >"$b.configure.log" 2>&1 ||
-    { cat "$b.configure.log"; return 1; }
-  rm -f "$b.configure.log"
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$t.cmake" >"$b/configure.log" 2>&1 ||
+    { cat "$b/configure.log"; return 1; }
   cmake --build "$b" -j"$jobs" || return 1
   local log="$b/ctest.log"
   ctest --test-dir "$b" --output-on-failure -j"$jobs" --timeout 300 | tee "$log"
   local total failed
   total=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log")
   failed=$(sed -n 's/.* \([0-9]*\) tests failed out of.*/\1/p' "$log")
+  [[ -n $total && -n $failed ]] || return 1
   echo "$((total - failed)) $failed" >"$b/tests.txt"
   "$b/run-target" "$b/bin/vv_huella$(exe_suffix "$t")" >"$b/huella.txt" || return 1
 }
