@@ -28,7 +28,7 @@ build_and_test() {
   ./scripts/install-cross-deps.sh "$t" || return 1
   mkdir -p "$b"
   echo "- -" >"$b/tests.txt"
-  cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON \
+  cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON -DVOVAVAVI_BUILD_TESTS=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$t.cmake" >"$b/configure.log" 2>&1 ||
     { cat "$b/configure.log"; return 1; }
   cmake --build "$b" -j"$jobs" || return 1
@@ -66,7 +66,7 @@ compare() {
 reference() {
   local b=build-linux-x86_64
   [[ -s $b/huella.txt ]] && return 0
-  cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON \
+  cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON -DVOVAVAVI_BUILD_TESTS=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-x86_64.cmake" >/dev/null &&
     cmake --build "$b" -j"$jobs" --target vv_huella &&
     "$b/bin/vv_huella" >"$b/huella.txt"

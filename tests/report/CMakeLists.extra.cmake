@@ -75,5 +75,7 @@ set_tests_properties(report.host_service_in_application_directory PROPERTIES
 add_test(NAME report.missing_service
   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${CMAKE_BINARY_DIR}/lonely/vv_svc_host.exe
     ${CMAKE_BINARY_DIR}/lonely/vovavavi.dll)
-set_tests_properties(report.missing_service PROPERTIES
-  PASS_REGULAR_EXPRESSION "${vv_fallback}.*no service loaded\n${vv_went_on}")
+# The stderr line and the program's output come through separate pipes from
+# Wine: in either order.
+set_tests_properties(report.missing_service PROPERTIES PASS_REGULAR_EXPRESSION
+  "(${vv_fallback}.*no service loaded\n${vv_went_on}|no service loaded\n${vv_went_on}.*${vv_fallback})")
