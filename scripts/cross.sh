@@ -28,6 +28,7 @@ build_and_test() {
   ./scripts/install-cross-deps.sh "$t" || return 1
   mkdir -p "$b"
   echo "- -" >"$b/tests.txt"
+  rm -f "$b/huella.txt" "$b/huella-differs.txt"
   cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON -DVOVAVAVI_BUILD_TESTS=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$t.cmake" >"$b/configure.log" 2>&1 ||
     { cat "$b/configure.log"; return 1; }
@@ -62,10 +63,11 @@ compare() {
   echo "$(echo "$differ" | grep -c .) exports differ, all by the platform's maths functions"
 }
 
-# The linux-x86_64 fingerprint alone: the library and vv_huella, no tests.
+# The linux-x86_64 fingerprint of the current sources: the library and
+# vv_huella only, without building the tests.
 reference() {
   local b=build-linux-x86_64
-  [[ -s $b/huella.txt ]] && return 0
+  rm -f "$b/huella.txt"
   cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON -DVOVAVAVI_BUILD_TESTS=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-x86_64.cmake" >/dev/null &&
     cmake --build "$b" -j"$jobs" --target vv_huella &&
