@@ -7,6 +7,7 @@
 // print are equal:
 //   build-a/bin/vv_huella > a.txt; LD_LIBRARY_PATH=build-b/lib build-a/bin/vv_huella > b.txt
 #include <csignal>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "azar.h"
 #include "vantassert.h"
@@ -35,6 +38,13 @@ struct Hash {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 bool g_nan_tal_cual = false;  // --raw-nan: a NaN's sign and payload count too
+bool g_volcado = false;       // --dump with --detail: every double of every case, in hex
+
+void vuelca(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    std::printf(" %016llx", static_cast<unsigned long long>(b));
+}
 const double kEspeciales[] = {0.,      -0.,     1.,        -1.,      2.,      0.5,     5e-5,
                               -5e-5,   1e-7,    1e-12,     1e-300,   4e-320,  1e9,     -1e9,
                               1e200,   1.7976931348623157e308,       -1.7976931348623157e308,
@@ -76,10 +86,14 @@ public:
     template <class T>
     T *salida();
 
+    // A pointer result counts as a 64-bit number on every target.
+    void valor(void *p) { valor(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+
     template <class T>
     void valor(T v) {
         if constexpr (std::is_floating_point_v<T>) {
             if (v != v && !g_nan_tal_cual) v = std::numeric_limits<T>::quiet_NaN();
+            if (g_volcado) vuelca(static_cast<double>(v));
         }
         sin_.bytes(&v, sizeof v);
         con_.bytes(&v, sizeof v);
@@ -97,6 +111,12 @@ public:
         // The sign and payload of a NaN follow the operand order the compiler
         // picked for a commutative operation: every NaN counts as one value.
         for (int i = 0; i < nd_; ++i) canoniza(dobles_[i]);
+        if (g_volcado) {
+            for (int i = 0; i < nd_; ++i) vuelca(dobles_[i]);
+            for (int i = 0; i < ns_; ++i)
+                for (const auto &c : segmentos_[i].cortes) vuelca(c.x), vuelca(c.y);
+            std::printf(" reports %d\n", vantassert_num_reportes());
+        }
         for (int i = 0; i < ns_; ++i) {
             mt_segmento &g = segmentos_[i];
             double v[8] = {g.x1, g.y1, g.x2, g.y2, g.cortes[0].x, g.cortes[0].y, g.cortes[1].x, g.cortes[1].y};
@@ -185,6 +205,9 @@ struct Export {
 
 const char *g_actual = "";
 
+#ifdef _WIN32
+void alarm(unsigned) {}
+#else
 void al_vencer(int) {
     const char m[] = "vv_huella: timed out in ";
     (void)!write(2, m, sizeof m - 1);
@@ -192,6 +215,7 @@ void al_vencer(int) {
     (void)!write(2, "\n", 1);
     _exit(2);
 }
+#endif
 
 uint64_t semilla_de(const char *nombre) {
     Hash h;
@@ -200,6 +224,47 @@ uint64_t semilla_de(const char *nombre) {
 }
 
 }  // namespace
+
+// --maths: the platform's mathematics functions that the library calls, each
+// on the same arguments on every target, one hash per function.
+int huella_matematicas(int casos) {
+    struct Funcion {
+        const char *nombre;
+        double (*f)(double, double);
+        double lo, hi;  // arguments drawn mostly from [lo, hi]
+    };
+    static const Funcion kFunciones[] = {
+        {"sin", [](double x, double) { return std::sin(x); }, -10., 10.},
+        {"cos", [](double x, double) { return std::cos(x); }, -10., 10.},
+        {"tan", [](double x, double) { return std::tan(x); }, -2., 2.},
+        {"asin", [](double x, double) { return std::asin(x); }, -1., 1.},
+        {"acos", [](double x, double) { return std::acos(x); }, -1., 1.},
+        {"atan", [](double x, double) { return std::atan(x); }, -100., 100.},
+        {"atan2", [](double y, double x) { return std::atan2(y, x); }, -100., 100.},
+        {"exp", [](double x, double) { return std::exp(x); }, -50., 50.},
+        {"log", [](double x, double) { return std::log(x); }, 0., 1000.},
+        {"log10", [](double x, double) { return std::log10(x); }, 0., 1000.},
+        {"pow", [](double x, double y) { return std::pow(x, y); }, 0., 10.},
+        {"sqrt", [](double x, double) { return std::sqrt(x); }, 0., 1000.},
+        {"fmod", [](double x, double y) { return std::fmod(x, y); }, -100., 100.},
+        {"floor", [](double x, double) { return std::floor(x); }, -100., 100.},
+        {"ceil", [](double x, double) { return std::ceil(x); }, -100., 100.},
+        {"ldexp_frexp", [](double x, double) { int e = 0; const double m = std::frexp(x, &e); return std::ldexp(m, e / 2) + e; }, -1e10, 1e10},
+    };
+    for (const Funcion &f : kFunciones) {
+        Hash h;
+        Azar az(semilla_de(f.nombre));
+        for (int k = 0; k < casos; ++k) {
+            double a = az.menor_que(8) == 0 ? kEspeciales[az.menor_que(sizeof kEspeciales / sizeof kEspeciales[0])] : az.entre(f.lo, f.hi);
+            double b = az.entre(f.lo, f.hi);
+            double r = f.f(a, b);
+            if (r != r) r = std::numeric_limits<double>::quiet_NaN();
+            h.bytes(&r, sizeof r);
+        }
+        std::printf("%-70s %016llx\n", f.nombre, static_cast<unsigned long long>(h.h));
+    }
+    return 0;
+}
 
 int main(int argc, char **argv) {
     int casos = 20000;
@@ -210,10 +275,14 @@ int main(int argc, char **argv) {
         if (std::strncmp(argv[i], "--detail=", 9) == 0) detalle = argv[i] + 9;
         if (std::strncmp(argv[i], "--trace=", 8) == 0) traza = std::atoi(argv[i] + 8);
         if (std::strcmp(argv[i], "--raw-nan") == 0) g_nan_tal_cual = true;
+        if (std::strcmp(argv[i], "--dump") == 0) g_volcado = true;
+        if (std::strcmp(argv[i], "--maths") == 0) return huella_matematicas(casos);
     }
     vantassert_silencio(1);
     vantassert_borra_reportes();
+#ifndef _WIN32
     std::signal(SIGALRM, al_vencer);
+#endif
     for (const Export &e : kExports) {
         if (e.direccion == nullptr) {
             std::printf("%-70s (not built)\n", e.nombre);

@@ -4,6 +4,10 @@
 file(STRINGS ${CMAKE_SOURCE_DIR}/include/vovavavi.h vv_version_defines
   REGEX "^#define VOVAVAVI_(VERSION|SOVERSION)")
 get_target_property(vv_soversion vovavavi SOVERSION)
+if(NOT vv_soversion)
+  # A DLL has no SONAME; its version is the major one.
+  set(vv_soversion ${PROJECT_VERSION_MAJOR})
+endif()
 foreach(vv_pair
     "VERSION_MAJOR|${PROJECT_VERSION_MAJOR}" "VERSION_MINOR|${PROJECT_VERSION_MINOR}"
     "VERSION_PATCH|${PROJECT_VERSION_PATCH}" "VERSION|\"${PROJECT_VERSION}\""

@@ -40,6 +40,11 @@
  * report that needs them, by file name through the dynamic loader's search
  * (LD_LIBRARY_PATH, a library of that name already loaded), then from the
  * directory of libvovavavi.so; without a service the report goes to stderr.
+ * On Windows the services are vantassert.dll and vantstr.dll, looked for by
+ * file name through the ordinary DLL search (a copy the host has loaded, the
+ * application's directory, ...), then beside vovavavi.dll; a missing service
+ * or function gives the same one line on stderr, and the call goes on.  The
+ * exports are cdecl and undecorated (vovavavi.def).
  */
 #ifndef VOVAVAVI_H
 #define VOVAVAVI_H
@@ -55,7 +60,11 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#if defined(__GNUC__)
+#if defined(_WIN32) && defined(VOVAVAVI_BUILD)
+#define VV_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define VV_API
+#elif defined(__GNUC__)
 #define VV_API __attribute__((visibility("default")))
 #else
 #define VV_API

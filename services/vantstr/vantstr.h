@@ -1,5 +1,5 @@
 /*
- * Stand-in string service (libvantstr.so).
+ * Stand-in string service (libvantstr.so, vantstr.dll).
  *
  * copiaforu_nousar_formatea formats a 16-bit wide printf-style format into a
  * newly allocated, zero-terminated 16-bit string (malloc; the error service
@@ -13,11 +13,17 @@
 
 #include <stdint.h>
 
+#if defined(_WIN32) && defined(VANTSTR_BUILD)
+#define VANTSTR_API __declspec(dllexport)
+#else
+#define VANTSTR_API
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-uint16_t *copiaforu_nousar_formatea(const uint16_t *formato, ...);
+VANTSTR_API uint16_t *copiaforu_nousar_formatea(const uint16_t *formato, ...);
 
 #ifdef __cplusplus
 }

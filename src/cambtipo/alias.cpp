@@ -1,6 +1,8 @@
 // Entry points that carry more than one exported name.  Each group has one
 // function; its other names are ELF aliases of it, so every name of a group
-// resolves to the same address.  An alias has to be declared with the type of
+// resolves to the same address.  On Windows the module-definition file
+// exports the other names (alias = target); the aliases here serve the
+// library's own calls.  An alias has to be declared with the type of
 // its target, so this unit spells the types out instead of taking the public
 // declarations (the names' own types differ only in ways the calling
 // convention does not see: signedness of a 32-bit value, a 32-bit value read
@@ -8,8 +10,13 @@
 // with VV_ALIAS_OF; the test abi.exports fails when the two disagree.
 #include <cstdint>
 
+#ifdef _WIN32
+#define VV_EXPORT __declspec(dllexport)
+#define VV_ALIAS(target) __attribute__((alias(#target)))
+#else
 #define VV_EXPORT __attribute__((visibility("default")))
 #define VV_ALIAS(target) __attribute__((visibility("default"), alias(#target)))
+#endif
 
 extern "C" {
 

@@ -1,20 +1,26 @@
 // Delivery of internal-error reports to the sibling services.
 //
 // Each service library is loaded on the first report that needs it, first by
-// its file name through the dynamic loader's ordinary search (so a library of
-// that name already loaded by the host, or one on LD_LIBRARY_PATH, is used),
-// then from the directory that holds this library.  Each function is looked
-// up once; the function-local statics make the first binding thread-safe.
+// its file name through the system's ordinary search (so a library of that
+// name already loaded by the host, one on LD_LIBRARY_PATH or, on Windows, one
+// in the application's directory is used), then from the directory that holds
+// this library.  Each function is looked up once, and the first binding is
+// thread-safe (function-local statics; a one-time initialisation on Windows).
 // When a service or function cannot be found the report is written to stderr
 // as one line instead.
 #include "report/check.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace vv {
@@ -23,6 +29,81 @@ namespace {
 using ErrorInternoFn = int (*)(const char *, const char *, int);
 using LiberandoFn = int (*)(char16_t **, const char *, int);
 using FormateaFn = char16_t *(*)(const char16_t *, ...);
+
+#ifdef _WIN32
+
+// The handle of this DLL, from an address inside it.
+HMODULE this_module() noexcept {
+    HMODULE self = nullptr;
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(&this_module), &self)) {
+        return nullptr;
+    }
+    return self;
+}
+
+HMODULE open_service(const wchar_t *file) noexcept {
+    if (HMODULE h = LoadLibraryW(file)) {
+        return h;
+    }
+    HMODULE self = this_module();
+    if (self == nullptr) {
+        return nullptr;
+    }
+    wchar_t path[MAX_PATH + 64];
+    const DWORD n = GetModuleFileNameW(self, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) {
+        return nullptr;
+    }
+    DWORD slash = n;
+    while (slash > 0 && path[slash - 1] != L'\\' && path[slash - 1] != L'/') {
+        --slash;
+    }
+    if (slash == 0) {
+        return nullptr;
+    }
+    path[slash] = L'\0';
+    if (wcslen(file) + slash >= sizeof path / sizeof path[0]) {
+        return nullptr;
+    }
+    wcscat(path, file);
+    return LoadLibraryW(path);
+}
+
+// The three functions, bound together on the first report: the services
+// stay unloaded until then, and a service whose function is not needed yet
+// (vantstr.dll before the first formatted report) is not loaded either.
+struct Binding {
+    INIT_ONCE once = INIT_ONCE_STATIC_INIT;
+    const wchar_t *file;
+    const char *name;
+    void *fn = nullptr;
+};
+
+BOOL CALLBACK bind_once(PINIT_ONCE, PVOID param, PVOID *) {
+    auto *b = static_cast<Binding *>(param);
+    if (HMODULE h = open_service(b->file)) {
+        b->fn = reinterpret_cast<void *>(GetProcAddress(h, b->name));
+    }
+    return TRUE;
+}
+
+template <typename Fn>
+Fn bound(Binding &b) noexcept {
+    InitOnceExecuteOnce(&b.once, bind_once, &b, nullptr);
+    return reinterpret_cast<Fn>(b.fn);
+}
+
+Binding g_error_interno{INIT_ONCE_STATIC_INIT, L"vantassert.dll", "error_interno"};
+Binding g_liberando{INIT_ONCE_STATIC_INIT, L"vantassert.dll", "error_interno_liberando_mensaje_u"};
+Binding g_formatea{INIT_ONCE_STATIC_INIT, L"vantstr.dll", "copiaforu_nousar_formatea"};
+
+ErrorInternoFn error_interno_fn() noexcept { return bound<ErrorInternoFn>(g_error_interno); }
+LiberandoFn liberando_fn() noexcept { return bound<LiberandoFn>(g_liberando); }
+FormateaFn formatea_fn() noexcept { return bound<FormateaFn>(g_formatea); }
+
+#else
 
 void *open_service(const char *file) noexcept {
     if (void *h = dlopen(file, RTLD_NOW | RTLD_LOCAL)) {
@@ -74,6 +155,8 @@ FormateaFn formatea_fn() noexcept {
     static const FormateaFn fn = bind<FormateaFn>(vantstr_handle(), "copiaforu_nousar_formatea");
     return fn;
 }
+
+#endif
 
 void write_fallback(const char *text, const char *label, int line) noexcept {
     std::fprintf(stderr, "vovavavi: internal error (no error service): \"%s\" %s, line %d\n",

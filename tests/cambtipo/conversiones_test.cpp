@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/plataforma.h"
 #include "support/reports.h"
 #include "support/texto.h"
 #include "vovavavi.h"

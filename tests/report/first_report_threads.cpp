@@ -1,12 +1,11 @@
 // Many threads make their first report at the same moment: the services are
 // bound once and every report arrives.
-#include <dlfcn.h>
-
 #include <atomic>
 #include <cstdio>
 #include <thread>
 #include <vector>
 
+#include "support/plataforma.h"
 #include "vovavavi.h"
 
 int main() {
@@ -28,8 +27,8 @@ int main() {
     for (auto &t : threads) {
         t.join();
     }
-    void *svc = dlopen("libvantassert.so", RTLD_NOW | RTLD_NOLOAD);
-    auto num = svc != nullptr ? reinterpret_cast<int (*)()>(dlsym(svc, "vantassert_num_reportes")) : nullptr;
+    void *svc = vv_cargada(VV_VANTASSERT_FILE);
+    auto num = reinterpret_cast<int (*)()>(vv_simbolo(svc, "vantassert_num_reportes"));
     if (num == nullptr || num() != 2 * kThreads) {
         std::fprintf(stderr, "expected %d reports, got %d\n", 2 * kThreads, num != nullptr ? num() : -1);
         return 1;

@@ -1,12 +1,11 @@
 /* A C99 host linked with libvovavavi only.  While every check holds neither
- * service is loaded; the first failed check loads libvantassert.so, whose
- * record then holds the exact reports. */
-#define _GNU_SOURCE
-#include <dlfcn.h>
+ * service is loaded; the first failed check loads libvantassert.so
+ * (vantassert.dll), whose record then holds the exact reports. */
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
 
+#include "support/plataforma.h"
 #include "vovavavi.h"
 
 static int failures = 0;
@@ -19,14 +18,7 @@ static int failures = 0;
         }                                                             \
     } while (0)
 
-static int loaded(const char *file) {
-    void *h = dlopen(file, RTLD_NOW | RTLD_NOLOAD);
-    if (h != NULL) {
-        dlclose(h);
-        return 1;
-    }
-    return 0;
-}
+static int loaded(const char *file) { return vv_cargada(file) != NULL; }
 
 typedef int (*num_fn)(void);
 typedef int (*reporte_fn)(int, char *, int, char *, int, int *, int *);
@@ -40,22 +32,22 @@ int main(void) {
     EXPECT(FLOOR(2.99996) == 3);
     EXPECT(roundtul(-0.00004) == 0);
     EXPECT(ES_DBL_MAX(1.0) == FALSO);
-    EXPECT(!loaded("libvantassert.so"));
-    EXPECT(!loaded("libvantstr.so"));
+    EXPECT(!loaded(VV_VANTASSERT_FILE));
+    EXPECT(!loaded(VV_VANTSTR_FILE));
 
     /* The first failed check loads the error service, not the string service. */
     EXPECT(isnan(RAIZ(-1.0)));
-    EXPECT(loaded("libvantassert.so"));
-    EXPECT(!loaded("libvantstr.so"));
+    EXPECT(loaded(VV_VANTASSERT_FILE));
+    EXPECT(!loaded(VV_VANTSTR_FILE));
 
-    void *svc = dlopen("libvantassert.so", RTLD_NOW | RTLD_NOLOAD);
+    void *svc = vv_cargada(VV_VANTASSERT_FILE);
     EXPECT(svc != NULL);
     if (svc != NULL) {
         num_fn num;
         reporte_fn rep;
         /* POSIX way of turning a dlsym result into a function pointer. */
-        *(void **)(&num) = dlsym(svc, "vantassert_num_reportes");
-        *(void **)(&rep) = dlsym(svc, "vantassert_reporte");
+        *(void **)(&num) = vv_simbolo(svc, "vantassert_num_reportes");
+        *(void **)(&rep) = vv_simbolo(svc, "vantassert_reporte");
         EXPECT(num != NULL && rep != NULL);
         if (num != NULL && rep != NULL) {
             char text[256], label[64];
@@ -74,12 +66,12 @@ int main(void) {
         double l = -1.0;
         f_mt_parametros_segmento(1.5, -2.25, 1.5, -2.25, &l, NULL, NULL, "host (HOST.EXE)", 77);
         EXPECT(l == 0.0);
-        EXPECT(loaded("libvantstr.so"));
+        EXPECT(loaded(VV_VANTSTR_FILE));
         if (svc != NULL) {
             num_fn num;
             reporte_fn rep;
-            *(void **)(&num) = dlsym(svc, "vantassert_num_reportes");
-            *(void **)(&rep) = dlsym(svc, "vantassert_reporte");
+            *(void **)(&num) = vv_simbolo(svc, "vantassert_num_reportes");
+            *(void **)(&rep) = vv_simbolo(svc, "vantassert_reporte");
             char text[256], label[64];
             int line = 0, formatted = 0;
             EXPECT(num != NULL && num() == 3);

@@ -1,10 +1,16 @@
-/* A host's own libvantassert.so: counts what it receives. */
+/* A host's own libvantassert.so (vantassert.dll): counts what it receives. */
 #include <stdint.h>
 #include <stdlib.h>
 
+#ifdef _WIN32
+#define EXPORTA __declspec(dllexport)
+#else
+#define EXPORTA
+#endif
+
 static int count = 0;
 
-int error_interno(const char *expresion, const char *modulo, int linea) {
+EXPORTA int error_interno(const char *expresion, const char *modulo, int linea) {
     (void)expresion;
     (void)modulo;
     (void)linea;
@@ -12,7 +18,7 @@ int error_interno(const char *expresion, const char *modulo, int linea) {
     return 0;
 }
 
-int error_interno_liberando_mensaje_u(uint16_t **mensaje, const char *modulo, int linea) {
+EXPORTA int error_interno_liberando_mensaje_u(uint16_t **mensaje, const char *modulo, int linea) {
     (void)modulo;
     (void)linea;
     free(*mensaje);
@@ -20,4 +26,4 @@ int error_interno_liberando_mensaje_u(uint16_t **mensaje, const char *modulo, in
     return 0;
 }
 
-int host_service_reports(void) { return count; }
+EXPORTA int host_service_reports(void) { return count; }

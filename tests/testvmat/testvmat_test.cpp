@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/plataforma.h"
 #include "support/reports.h"
 #include "vovavavi.h"
 
-// The self-test calls the common tangent through the dynamic linker, so this
-// definition stands in for the library's.  By default it forwards to the
+// On Linux the self-test calls the common tangent through the dynamic linker,
+// so this definition stands in for the library's.  A DLL's calls to its own
+// functions are bound when it is linked: on Windows the self-test always runs
+// the library's tangent, and only the tests of a correct library apply.  By default it forwards to the
 // library; a test can make it faulty to see the self-test catch the fault.
 namespace {
 
@@ -23,8 +24,13 @@ using Tangente = void (*)(double, double, double, double, double, double, vantbo
                           double *, vantbool, double *, double *);
 
 Tangente tangente_de_la_biblioteca() {
+#ifdef _WIN32
+    static const Tangente real = reinterpret_cast<Tangente>(
+        vv_simbolo(vv_cargada(VV_LIBRARY_FILE), "mt_calcula_tangente_comun_a_dos_circulos"));
+#else
     static const Tangente real =
         reinterpret_cast<Tangente>(dlsym(RTLD_NEXT, "mt_calcula_tangente_comun_a_dos_circulos"));
+#endif
     return real;
 }
 
@@ -66,6 +72,7 @@ TEST_F(SelfTest, CorrectLibraryMakesNoReport) {
     EXPECT_TRUE(vvtest::take_reports().empty());
 }
 
+#ifndef _WIN32
 TEST_F(SelfTest, SwappedSidesFailTheInteriorCasesOnly) {
     g_fallo = Fallo::lados_cambiados;
     for (int run = 0; run < 2; ++run) {
@@ -93,5 +100,6 @@ TEST_F(SelfTest, NaNCoordinateIsAMismatch) {
         EXPECT_EQ(r.label, vvtest::kTestvmat);
     }
 }
+#endif
 
 }  // namespace

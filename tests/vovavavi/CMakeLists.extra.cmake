@@ -2,6 +2,7 @@
 # runs the host program in a process of its own, under its own environment.
 add_executable(vv_redondear_host ${CMAKE_CURRENT_LIST_DIR}/redondear_host.cpp)
 target_link_libraries(vv_redondear_host PRIVATE vovavavi vantassert)
+target_include_directories(vv_redondear_host PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(vv_redondear_host PRIVATE -ffp-contract=off)
 
 set(vv_redondear_cases
@@ -15,7 +16,8 @@ foreach(vv_case ${vv_redondear_cases})
   list(GET vv_case 1 vv_env)
   string(REGEX REPLACE "_.*" "" vv_mode "${vv_name}")
   add_test(NAME vovavavi.redondear.${vv_name}
-    COMMAND ${CMAKE_COMMAND} -E env ${vv_env} $<TARGET_FILE:vv_redondear_host> ${vv_mode})
+    COMMAND ${CMAKE_COMMAND} -E env ${vv_env} ${CMAKE_CROSSCOMPILING_EMULATOR}
+      $<TARGET_FILE:vv_redondear_host> ${vv_mode})
   set_tests_properties(vovavavi.redondear.${vv_name} PROPERTIES ENVIRONMENT "VANTASSERT_SILENCIO=1")
 endforeach()
 
@@ -26,10 +28,16 @@ set_target_properties(vv_sin_atajo PROPERTIES CXX_VISIBILITY_PRESET hidden
 target_include_directories(vv_sin_atajo PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(vv_sin_atajo PRIVATE VV_SIN_ATAJO)
 target_compile_options(vv_sin_atajo PRIVATE $<TARGET_PROPERTY:vovavavi,COMPILE_OPTIONS>)
-target_link_options(vv_sin_atajo PRIVATE -Wl,--version-script=${VOVAVAVI_EXPORTS_MAP})
-set_target_properties(vv_sin_atajo PROPERTIES LINK_DEPENDS ${VOVAVAVI_EXPORTS_MAP})
 add_dependencies(vv_sin_atajo vovavavi_exports)
-target_link_libraries(vv_sin_atajo PRIVATE ${CMAKE_DL_LIBS} m)
+if(WIN32)
+  target_sources(vv_sin_atajo PRIVATE ${VOVAVAVI_EXPORTS_DEF})
+  target_compile_definitions(vv_sin_atajo PRIVATE VOVAVAVI_BUILD)
+  set_target_properties(vv_sin_atajo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/sin_atajo)
+else()
+  target_link_options(vv_sin_atajo PRIVATE -Wl,--version-script=${VOVAVAVI_EXPORTS_MAP})
+  set_target_properties(vv_sin_atajo PROPERTIES LINK_DEPENDS ${VOVAVAVI_EXPORTS_MAP})
+  target_link_libraries(vv_sin_atajo PRIVATE ${CMAKE_DL_LIBS} m)
+endif()
 add_executable(vv_atajo_diff ${CMAKE_CURRENT_LIST_DIR}/atajo_diff.cpp)
 target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/tests)
 target_compile_options(vv_atajo_diff PRIVATE -ffp-contract=off)

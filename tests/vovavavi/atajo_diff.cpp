@@ -3,8 +3,6 @@
 // sources built without it.  Records (every byte, a NaN equal to any NaN) and
 // reports (text, label, line) must be the same.
 //   vv_atajo_diff <libvovavavi.so> <library without the quick exit>
-#include <dlfcn.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "support/azar.h"
+#include "support/plataforma.h"
 #include "vantassert.h"
 #include "vovavavi.h"
 
@@ -29,7 +28,7 @@ struct Motor {
 
 template <class F>
 void liga(void *h, const char *nombre, F &f) {
-    f = reinterpret_cast<F>(dlsym(h, nombre));
+    f = reinterpret_cast<F>(vv_simbolo(h, nombre));
     if (f == nullptr) {
         std::fprintf(stderr, "no %s\n", nombre);
         std::exit(2);
@@ -37,9 +36,9 @@ void liga(void *h, const char *nombre, F &f) {
 }
 
 Motor abre(const char *ruta) {
-    void *h = dlopen(ruta, RTLD_NOW | RTLD_LOCAL);
+    void *h = vv_abre(ruta);
     if (h == nullptr) {
-        std::fprintf(stderr, "%s\n", dlerror());
+        std::fprintf(stderr, "cannot load %s\n", ruta);
         std::exit(2);
     }
     Motor m{};

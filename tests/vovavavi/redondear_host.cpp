@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "vantassert.h"
+#include "support/plataforma.h"
 #include "vovavavi.h"
 
 namespace {
@@ -129,7 +130,7 @@ int modo_tarde() {
         return 2;
     }
     espera(0.1 + 0.2, 0.1 + 0.2);
-    setenv("REDONDEAR", "1", 1);
+    vv_pon_entorno("REDONDEAR", "1");
     nunca_cambia();
     return 0;
 }

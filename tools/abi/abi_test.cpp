@@ -1,10 +1,11 @@
 // The table of exports against the generated export list and the public
 // header; the entry points of the built library and its alias groups.  The
 // segment record's layout is checked where a host compiles it (layout.h).
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "export_table.h"
+#include "support/plataforma.h"
 
 namespace {
 
@@ -189,17 +191,40 @@ const std::vector<std::set<std::string>> kAliasGroups = {
     {"cambtipo_size_t_a_unsigned_long", "cambtipo_time_t_a_unsigned_long"},
 };
 
+#ifdef _WIN32
+// A function's address taken in a program that imports it is that of the
+// program's jump through its import table (jmp *slot): the address behind it.
+const void *imported(const void *thunk) {
+    const auto *b = static_cast<const unsigned char *>(thunk);
+    if (b[0] != 0xFF || b[1] != 0x25) {
+        return thunk;
+    }
+    int32_t disp;
+    std::memcpy(&disp, b + 2, sizeof disp);
+#ifdef _WIN64
+    const unsigned char *slot = b + 6 + disp;
+#else
+    const auto *slot = reinterpret_cast<const unsigned char *>(static_cast<uintptr_t>(static_cast<uint32_t>(disp)));
+#endif
+    const void *target;
+    std::memcpy(&target, slot, sizeof target);
+    return target;
+}
+#else
+const void *imported(const void *address) { return address; }
+#endif
+
 // As the loader resolves them, the names of one entry point of the export
 // list share one address, which is the one the table calls; every other name
 // has its own.  The list's groups of several names are the alias groups.
 TEST(Library, EntryPointsAreThoseOfTheExportList) {
-    void *lib = dlopen(VVX_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(lib, nullptr) << dlerror();
+    void *lib = vv_abre(VVX_LIBRARY);
+    ASSERT_NE(lib, nullptr) << VVX_LIBRARY;
     std::map<const void *, std::set<std::string>> by_address;
     for (const vvx::Export &e : vvx::kExports) {
-        void *sym = dlsym(lib, e.name);
+        void *sym = vv_simbolo(lib, e.name);
         ASSERT_NE(sym, nullptr) << e.name;
-        EXPECT_EQ(sym, e.address) << e.name << ": the table calls another address";
+        EXPECT_EQ(sym, imported(e.address)) << e.name << ": the table calls another address";
         by_address[sym].insert(e.name);
     }
     std::vector<std::set<std::string>> found;

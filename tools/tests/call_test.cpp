@@ -1,16 +1,25 @@
 // vovavavi-call run as a host would run it: its output and exit status.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char **environ;
+#endif
+
 #include <cctype>
 #include <cstdio>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -20,6 +29,91 @@ struct Outcome {
     std::string err;
 };
 
+#ifdef _WIN32
+// One argument as the C runtime splits a command line.
+std::string quote(const std::string &a) {
+    std::string q = "\"";
+    std::size_t slashes = 0;
+    for (char c : a) {
+        if (c == '\\') {
+            ++slashes;
+            continue;
+        }
+        q.append(c == '"' ? 2 * slashes + 1 : slashes, '\\');
+        slashes = 0;
+        q += c;
+    }
+    q.append(2 * slashes, '\\');
+    return q + "\"";
+}
+
+// A program's text output, its lines ending in \n only.
+std::string drain(HANDLE h) {
+    std::string s;
+    char buf[4096];
+    DWORD n = 0;
+    while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n > 0) {
+        for (DWORD i = 0; i < n; ++i) {
+            if (buf[i] != '\r') {
+                s += buf[i];
+            }
+        }
+    }
+    CloseHandle(h);
+    return s;
+}
+
+// The tool lies beside this test program.
+std::string tool_path() {
+    char path[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path, n < MAX_PATH ? n : 0);
+    dir.resize(dir.find_last_of("\\/") + 1);
+    return dir + "vovavavi-call.exe";
+}
+
+Outcome run(const std::vector<std::string> &args) {
+    Outcome r;
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    HANDLE out_r = nullptr, out_w = nullptr, err_r = nullptr, err_w = nullptr;
+    if (!CreatePipe(&out_r, &out_w, &sa, 0) || !CreatePipe(&err_r, &err_w, &sa, 0)) {
+        return r;
+    }
+    SetHandleInformation(out_r, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(err_r, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = out_w;
+    si.hStdError = err_w;
+    const std::string tool = tool_path();
+    std::string line = quote(tool);
+    for (const std::string &a : args) {
+        line += " " + quote(a);
+    }
+    PROCESS_INFORMATION pi{};
+    const BOOL ok = CreateProcessA(tool.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                   nullptr, &si, &pi);
+    CloseHandle(out_w);
+    CloseHandle(err_w);
+    if (!ok) {
+        CloseHandle(out_r);
+        CloseHandle(err_r);
+        return r;
+    }
+    // stderr is read after stdout; the tool writes little to either.
+    r.out = drain(out_r);
+    r.err = drain(err_r);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    r.status = static_cast<int>(code);
+    return r;
+}
+#else
 std::string drain(int fd) {
     std::string s;
     char buf[4096];
@@ -31,10 +125,16 @@ std::string drain(int fd) {
 }
 
 Outcome run(const std::vector<std::string> &args) {
+    // In a cross build the tool runs under the target's emulator
+    // (VVX_EMULATOR: the command words separated by spaces).
+    std::vector<std::string> copy;
+    std::istringstream emulator(VVX_EMULATOR);
+    for (std::string word; emulator >> word;) {
+        copy.push_back(word);
+    }
+    copy.push_back(VVX_CALL);
+    copy.insert(copy.end(), args.begin(), args.end());
     std::vector<char *> argv;
-    std::string tool = VVX_CALL;
-    argv.push_back(tool.data());
-    std::vector<std::string> copy = args;
     for (std::string &a : copy) {
         argv.push_back(a.data());
     }
@@ -52,7 +152,7 @@ Outcome run(const std::vector<std::string> &args) {
     posix_spawn_file_actions_addclose(&actions, err[0]);
     pid_t pid = 0;
     Outcome r;
-    const int rc = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -69,9 +169,21 @@ Outcome run(const std::vector<std::string> &args) {
     r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return r;
 }
+#endif
+
+// A NaN's sign is the processor's, not the library's: x86 makes the default
+// NaN negative, Arm positive.  "-nan" and "nan" are one answer.
+std::string nan_unsigned(std::string s) {
+    for (std::size_t at; (at = s.find("-nan")) != std::string::npos;) {
+        s.erase(at, 1);
+    }
+    return s;
+}
 
 // A pattern is the literal text except that '#' stands for a line number.
-bool matches(const std::string &text, const std::string &pattern) {
+bool matches(const std::string &text_as_printed, const std::string &pattern_as_given) {
+    const std::string text = nan_unsigned(text_as_printed);
+    const std::string pattern = nan_unsigned(pattern_as_given);
     std::size_t t = 0;
     for (std::size_t p = 0; p < pattern.size(); ++p) {
         if (pattern[p] == '#') {

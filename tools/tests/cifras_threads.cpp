@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/plataforma.h"
 #include "vovavavi.h"
 
 namespace {
@@ -23,11 +24,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     const bool on = std::strcmp(argv[1], "on") == 0;
-    if (on) {
-        setenv("REDONDEAR", "si", 1);
-    } else {
-        unsetenv("REDONDEAR");
-    }
+    vv_pon_entorno("REDONDEAR", on ? "si" : nullptr);
     volatile double tenth = 0.1;
     volatile double fifth = 0.2;
     volatile double three = 3.0;

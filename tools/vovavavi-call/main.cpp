@@ -10,7 +10,11 @@
 // printed by their parameter names after the call; in-out pointers take their
 // starting value from the command line.  Each internal-error report of the
 // call is printed with its text, label and line.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <cerrno>
 #include <cinttypes>
@@ -162,6 +166,10 @@ bool parse_int_arg(const char *s, vvx::Kind k, bool boolean, vvx::Value &v, std:
 // ---- printing ---------------------------------------------------------------
 
 std::string format_double(double d) {
+    // A NaN's sign as the C library of Linux shows it, on every platform.
+    if (std::isnan(d)) {
+        return std::signbit(d) ? "-nan" : "nan";
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", d);
     return buf;
@@ -227,6 +235,25 @@ ServiceRecord bind_service() {
     ServiceRecord s;
     // The same search as the library's: the loader's own, then the library's
     // directory.  Whatever is loaded here is what the library binds later.
+#ifdef _WIN32
+    HMODULE h = LoadLibraryW(L"vantassert.dll");
+    if (h == nullptr) {
+        HMODULE lib = GetModuleHandleW(L"vovavavi.dll");
+        wchar_t path[MAX_PATH + 32];
+        if (lib != nullptr && GetModuleFileNameW(lib, path, MAX_PATH) < MAX_PATH) {
+            std::wstring dir(path);
+            const std::size_t slash = dir.find_last_of(L"\\/");
+            if (slash != std::wstring::npos) {
+                dir.resize(slash + 1);
+                h = LoadLibraryW((dir + L"vantassert.dll").c_str());
+            }
+        }
+    }
+    if (h == nullptr) {
+        return s;
+    }
+    const auto sym = [h](const char *name) { return reinterpret_cast<void *>(GetProcAddress(h, name)); };
+#else
     void *h = dlopen("libvantassert.so", RTLD_NOW | RTLD_GLOBAL);
     if (h == nullptr) {
         Dl_info info{};
@@ -244,11 +271,13 @@ ServiceRecord bind_service() {
     if (h == nullptr) {
         return s;
     }
-    s.num = reinterpret_cast<int (*)()>(dlsym(h, "vantassert_num_reportes"));
+    const auto sym = [h](const char *name) { return dlsym(h, name); };
+#endif
+    s.num = reinterpret_cast<int (*)()>(sym("vantassert_num_reportes"));
     s.get = reinterpret_cast<int (*)(int, char *, int, char *, int, int *, int *)>(
-        dlsym(h, "vantassert_reporte"));
-    s.clear = reinterpret_cast<void (*)()>(dlsym(h, "vantassert_borra_reportes"));
-    s.silence = reinterpret_cast<void (*)(int)>(dlsym(h, "vantassert_silencio"));
+        sym("vantassert_reporte"));
+    s.clear = reinterpret_cast<void (*)()>(sym("vantassert_borra_reportes"));
+    s.silence = reinterpret_cast<void (*)(int)>(sym("vantassert_silencio"));
     if (s.bound() && s.silence != nullptr) {
         s.silence(1);
     }
