@@ -826,7 +826,11 @@ void compare(const Entry &en, const std::vector<ArgPlan> &plan, const Outcome &a
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     // The significant-digit rounding is fuzzed with its switch on.
+#ifdef _WIN32
+    _putenv_s("REDONDEAR", "1");
+#else
     setenv("REDONDEAR", "1", 1);
+#endif
     g_trace = std::getenv("VVF_TRACE") != nullptr;
     for (const vvx::Export &e : vvx::kExports) {
         if (vvf_family >= 0 && static_cast<int>(e.family) != vvf_family) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -26,6 +28,12 @@ std::u16string fmt(const char16_t *format, Args... args) {
     return s;
 }
 
+std::u16string narrow_p(void *p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%p", p);
+    return std::u16string(buf, buf + std::strlen(buf));
+}
+
 struct Row {
     const char *what;
     std::u16string got;
@@ -45,8 +53,8 @@ TEST(StringService, FormatsEachDirective) {
         {"signs", fmt(u"[%+d][% d]", 3, 3), u"[+3][ 3]"},
         {"star width", fmt(u"[%*d][%*d]", 4, 7, -4, 7), u"[   7][7   ]"},
         {"star precision", fmt(u"[%.*f][%.*f]", 2, 3.14159, -1, 3.14159), u"[3.14][3.141590]"},
-        {"l ll z", fmt(u"%ld %lld %zu", -1234567890123L, 9223372036854775807LL, std::size_t{123}),
-         u"-1234567890123 9223372036854775807 123"},
+        {"l ll z", fmt(u"%ld %lld %zu", -1234567890L, 9223372036854775807LL, std::size_t{123}),
+         u"-1234567890 9223372036854775807 123"},
         {"h hh", fmt(u"%hd %hhd %hu", 70000, 300, 65537), u"4464 44 1"},
         {"c", fmt(u"%c%c", 'A', 0x20AC), u"A\u20AC"},
         {"f", fmt(u"%f|%.6f|%.0f|%.0f", 1.5, -2.0, 2.5, 3.5), u"1.500000|-2.000000|2|4"},
@@ -59,7 +67,8 @@ TEST(StringService, FormatsEachDirective) {
         {"e E", fmt(u"%e %E", 12345.678, 0.00012), u"1.234568e+04 1.200000E-04"},
         {"g G", fmt(u"%g %G %g", 0.0001, 1e20, 100000.0), u"0.0001 1E+20 100000"},
         {"a A", fmt(u"%a %A", 1.0, -0.5), u"0x1p+0 -0X1P-1"},
-        {"p", fmt(u"%p", reinterpret_cast<void *>(0x1234)), u"0x1234"},
+        // A pointer as the platform's C library prints it.
+        {"p", fmt(u"%p", reinterpret_cast<void *>(0x1234)), narrow_p(reinterpret_cast<void *>(0x1234))},
         {"the library's format",
          fmt(u"dy != 0. (mt_parametros_segmento): (%.6f, %.6f)", 1.5, -1234567.25),
          u"dy != 0. (mt_parametros_segmento): (1.500000, -1234567.250000)"},
