@@ -7,6 +7,7 @@
 // are internal and inlined, as one would write the bare computation.
 #include "limite/limite.h"
 #include "vovavavi/atajo.h"
+#include "vovavavi/empaquetado.h"
 
 #include <cmath>
 
@@ -42,8 +43,7 @@ inline void parametros(double x1, double y1, double x2, double y2, double &l, do
         }
     } else {
         l = std::sqrt(dx * dx + dy * dy);
-        ux = dx / l;
-        uy = dy / l;
+        i_divide2(dx, dy, l, l, ux, uy);
     }
 }
 
@@ -57,6 +57,9 @@ inline double redondea(double x, double prec) {
 
 inline double distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
                                    double &xc, double &yc) {
+    // The library's common case, the same code.
+    double d;
+    if (i_distancia_a_segmento_corriente(x, y, x1, y1, x2, y2, d, xc, yc)) return d;
     if (x1 == x2 && y1 == y2) {
         xc = x1;
         yc = y1;
@@ -291,8 +294,7 @@ inline double discriminante(double a, double b, double c) {
 
 inline void raices(double a, double b, double D, double &r1, double &r2) {
     const double s = std::sqrt(D);
-    r1 = (-b + s) / (2. * a);
-    r2 = (-b - s) / (2. * a);
+    i_divide2(-b + s, -b - s, 2. * a, 2. * a, r1, r2);
 }
 
 inline double raiz_cubica(double x) {

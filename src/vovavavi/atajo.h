@@ -1,6 +1,10 @@
-// Quick exit of the segment engine, shared with the benchmark's check-free
-// form of it.
+// Quick exits: of the segment engine, and of the distance to a segment.
+// Shared with the benchmark's check-free forms.
 #pragma once
+
+#include <cmath>
+
+#include "vovavavi/empaquetado.h"
 
 #if defined(__SSE2__) && !defined(VV_SIN_ATAJO)
 #include <emmintrin.h>
@@ -55,6 +59,66 @@ inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double
 }
 #else
 inline bool i_sin_corte_posible(const i_extremos &, const i_extremos &, double) { return false; }
+#endif
+
+// The distance from (x, y) to a segment and its nearest point (x3, y3), as
+// the specified steps give them, for the segments on which none of their
+// checks can fail; false, and nothing written, for the others.  Most points
+// are told to lie before the start or beyond the end by the signs of two
+// products, before the length and the direction are taken: the
+// along-distance t comes out below 0 when ax*dx + ay*dy < 0, and above the
+// length l when ax*dx + ay*dy > dx*dx + dy*dy, each by more than the rounding
+// of both sides can move them (under 8 units in the last place of
+// |ax*dx| + |ay*dy| + l*l; the margin is 32).  Then t < 0.001 holds, or
+// t >= 0.001 and t > l - 0.001 do.  Only for a segment longer than 0.00105
+// (so l > 0.001 and underflow lies far below the margin) and products below
+// 1e140 (so no term of t overflows, and none of the differences is NaN or
+// infinite).  The others, and the points near an end, take t.
+#if !defined(VV_SIN_ATAJO)
+inline bool i_distancia_a_segmento_corriente(double x, double y, double x1, double y1, double x2,
+                                             double y2, double &d, double &x3, double &y3) {
+    const double ax = x - x1, ay = y - y1, dx = x2 - x1, dy = y2 - y1;
+    const double l2 = dx * dx + dy * dy;
+    const double pax = ax * dx, pay = ay * dy;
+    const double p = pax + pay;
+    const double margen = ((std::fabs(pax) + std::fabs(pay)) + l2) * 0x1p-48;
+    if (!((l2 > 1.1e-6) & (margen < 1e140))) return false;
+    int extremo;
+    double t, ux, uy;
+    if (p < -margen) {
+        extremo = -1;
+    } else if (p - l2 > margen) {
+        extremo = 1;
+    } else {
+        // The length and direction as f_mt_parametros_segmento takes them
+        // when neither difference is 0.
+        if ((dx == 0.) | (dy == 0.)) return false;
+        const double l = i_raiz(l2);
+        i_divide2(dx, dy, l, l, ux, uy);
+        t = ax * ux + ay * uy;
+        extremo = t < 0.001 ? -1 : (t > l - 0.001 ? 1 : 0);
+    }
+    if (extremo < 0) {
+        x3 = x1;
+        y3 = y1;
+        d = i_raiz(ax * ax + ay * ay);
+    } else if (extremo > 0) {
+        const double bx = x - x2, by = y - y2;
+        x3 = x2;
+        y3 = y2;
+        d = i_raiz(bx * bx + by * by);
+    } else {
+        x3 = x1 + t * ux;
+        y3 = y1 + t * uy;
+        d = std::fabs(ay * ux - ax * uy);
+    }
+    return true;
+}
+#else
+inline bool i_distancia_a_segmento_corriente(double, double, double, double, double, double,
+                                             double &, double &, double &) {
+    return false;
+}
 #endif
 
 }  // namespace

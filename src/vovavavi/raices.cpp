@@ -2,8 +2,8 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/empaquetado.h"
 #include "vovavavi/interno.h"
-
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -107,12 +107,14 @@ void mt_raices_ecuacion_segundo_grado(double a, double b, double c, double *r1, 
     const double D = i_discriminante_ecuacion_segundo_grado(a, b, c);
     VV_CHECK(D >= 0., "discr >= 0.");
     const double s = RAIZ(D);
+    double q1, q2;
+    i_divide2(-b + s, -b - s, 2. * a, 2. * a, q1, q2);
     // A null output is skipped rather than written through.
     if (r1 != nullptr) {
-        *r1 = (-b + s) / (2. * a);
+        *r1 = q1;
     }
     if (r2 != nullptr) {
-        *r2 = (-b - s) / (2. * a);
+        *r2 = q2;
     }
 }
 
