@@ -165,15 +165,17 @@ void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
     // The library's quick exit, the same code.
     if (i_sin_corte_posible({ax1, ay1, ax2, ay2}, {bx1, by1, bx2, by2}, eps)) return;
     double l1, c1, s1, l2, c2, s2;
-    parametros(ax1, ay1, ax2, ay2, l1, c1, s1);
-    parametros(bx1, by1, bx2, by2, l2, c2, s2);
+    if (!i_parametros_de_dos({ax1, ay1, ax2, ay2}, {bx1, by1, bx2, by2}, l1, c1, s1, l2, c2, s2)) {
+        parametros(ax1, ay1, ax2, ay2, l1, c1, s1);
+        parametros(bx1, by1, bx2, by2, l2, c2, s2);
+    }
     const double det = s1 * c2 - c1 * s2;
 
     if (std::fabs(det) > 1e-12) {
         double dx = bx1 - ax1;
         double dy = by1 - ay1;
-        double alfa = (dy * c2 - dx * s2) / det;
-        double beta = (dy * c1 - dx * s1) / det;
+        double alfa, beta;
+        i_divide2(dy * c2 - dx * s2, dy * c1 - dx * s1, det, det, alfa, beta);
         const bool alfa_lejos = 0.9 * l1 < alfa && alfa < 1.1 * l1;
         const bool beta_lejos = 0.9 * l2 < beta && beta < 1.1 * l2;
         if (alfa_lejos || beta_lejos) {
@@ -191,16 +193,15 @@ void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
             }
             dx = qx - px;
             dy = qy - py;
-            alfa = pa + (dy * c2 - dx * s2) / det;
-            beta = qb + (dy * c1 - dx * s1) / det;
+            i_divide2_mas(pa, dy * c2 - dx * s2, qb, dy * c1 - dx * s1, det, alfa, beta);
         }
         alfa = ajusta_relativo(alfa, l1, eps);
         beta = ajusta_relativo(beta, l2, eps);
         // A cut needs alfa or beta strictly inside its segment; the coincidences
         // below only ever move them to an end, so without one there is none.
         if (!(0. < alfa && alfa < l1) && !(0. < beta && beta < l2)) return;
-        const double xc = redondea(ax1 + c1 * alfa, 1e-8);
-        const double yc = redondea(ay1 + s1 * alfa, 1e-8);
+        double xc, yc;
+        i_redondea_decimales2(ax1 + c1 * alfa, ay1 + s1 * alfa, 1e-8, xc, yc);
         if (xc == ax1 && yc == ay1) alfa = 0.;
         if (xc == ax2 && yc == ay2) alfa = l1;
         if (xc == bx1 && yc == by1) beta = 0.;
@@ -293,7 +294,7 @@ inline double discriminante(double a, double b, double c) {
 }
 
 inline void raices(double a, double b, double D, double &r1, double &r2) {
-    const double s = std::sqrt(D);
+    const double s = i_raiz(D);
     i_divide2(-b + s, -b - s, 2. * a, 2. * a, r1, r2);
 }
 
@@ -527,18 +528,22 @@ int16_t lim_libre_mt_num_puntos_corte_recta_con_circulo_en_plano(
         *coord_y_punto2 = y2;
         return 2;
     }
-    const double a = sq(A / B) + 1.;
-    const double b = (2. * A * K) / sq(B) + D - (E * A) / B;
-    const double c = sq(K / B) - (E * K) / B + F;
+    double ab, kb, eab, ekb, y1, y2;
+    i_divide2(A, K, B, B, ab, kb);
+    i_divide2(E * A, E * K, B, B, eab, ekb);
+    const double a = sq(ab) + 1.;
+    const double b = (2. * A * K) / sq(B) + D - eab;
+    const double c = sq(kb) - ekb + F;
     const double disc = discriminante(a, b, c);
     if (disc < 0.) return 0;
     double x1, x2;
     raices(a, b, disc, x1, x2);
+    i_divide2(-(A * x1 + K), -(A * x2 + K), B, B, y1, y2);
     *coord_x_punto1 = x1;
-    *coord_y_punto1 = -(A * x1 + K) / B;
+    *coord_y_punto1 = y1;
     if (std::fabs(x1 - x2) < 1e-5) return 1;
     *coord_x_punto2 = x2;
-    *coord_y_punto2 = -(A * x2 + K) / B;
+    *coord_y_punto2 = y2;
     return 2;
 }
 

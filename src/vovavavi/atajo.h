@@ -17,6 +17,23 @@ struct i_extremos {
     double x1, y1, x2, y2;
 };
 
+// The lengths and unit directions of two segments, as f_mt_parametros_segmento
+// gives them in its general case (no difference 0 or NaN, no length 0, so no
+// report): both roots in one instruction, each direction in one division.
+// False, and nothing written, for the other cases.
+inline bool i_parametros_de_dos(const i_extremos &a, const i_extremos &b, double &l1, double &c1,
+                                double &s1, double &l2, double &c2, double &s2) {
+    const double dx1 = a.x2 - a.x1, dy1 = a.y2 - a.y1, dx2 = b.x2 - b.x1, dy2 = b.y2 - b.y1;
+    const double q1 = dx1 * dx1 + dy1 * dy1, q2 = dx2 * dx2 + dy2 * dy2;
+    if (!(std::islessgreater(dx1, 0.) & std::islessgreater(dy1, 0.) &
+          std::islessgreater(dx2, 0.) & std::islessgreater(dy2, 0.) & (q1 > 0.) & (q2 > 0.)))
+        return false;
+    i_raiz2(q1, q2, l1, l2);
+    i_divide2(dx1, dy1, l1, l1, c1, s1);
+    i_divide2(dx2, dy2, l2, l2, c2, s2);
+    return true;
+}
+
 // Quick exit of the engine.  When one segment lies wholly on one side of the
 // other's line, clear of it by more than the snaps (2 EPS) and the rounding
 // of the engine can move a position (1e-5, for coordinates below 1e7 in

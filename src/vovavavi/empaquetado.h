@@ -79,4 +79,22 @@ inline void i_suelo2(double v0, double v1, double &f0, double &f1) {
 #endif
 }
 
+// q0 = p0 + x0 / y, q1 = p1 + x1 / y.
+inline void i_divide2_mas(double p0, double x0, double p1, double x1, double y, double &q0,
+                          double &q1) {
+    i_divide2(x0, x1, y, y, q0, q1);
+    q0 = p0 + q0;
+    q1 = p1 + q1;
+}
+
+// prec_redondea_decimales(x0, prec) and (x1, prec) for a prec > 0, the same
+// arithmetic: floor(x / prec + 0.5 + 1e-7) / (1 / prec).
+inline void i_redondea_decimales2(double x0, double x1, double prec, double &r0, double &r1) {
+    double q0, q1, n0, n1;
+    i_divide2(x0, x1, prec, prec, q0, q1);
+    i_suelo2(q0 + 0.5 + 1e-7, q1 + 0.5 + 1e-7, n0, n1);
+    const double inverso = 1.0 / prec;
+    i_divide2(n0, n1, inverso, inverso, r0, r1);
+}
+
 }  // namespace
