@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "vovavavi/empaquetado.h"
 
@@ -59,7 +60,10 @@ inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double
 
     // Both ends clear of the line by the margin times the segment's length
     // (which is at least its Euclidean length) ...
-    const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    alignas(16) static const uint64_t kSinSigno[2] = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL};
+    alignas(16) static const double kLejos[2] = {2.5e5, 2.5e5}, kOrigen[2] = {5e6, 5e6},
+                                    kCorto[2] = {1e-150, 1e-150};
+    const __m128d sin_signo = _mm_load_pd(reinterpret_cast<const double *>(kSinSigno));
     const __m128d l = _mm_add_pd(_mm_and_pd(dx, sin_signo), _mm_and_pd(dy, sin_signo));
     const __m128d t = _mm_mul_pd(l, _mm_set1_pd(2. * EPS + 1e-5));
     const __m128d cerca = _mm_min_pd(_mm_and_pd(lado1, sin_signo), _mm_and_pd(lado2, sin_signo));
@@ -69,9 +73,9 @@ inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double
     const __m128d lejos = _mm_max_pd(_mm_max_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo)),
                                      _mm_and_pd(da, sin_signo));
     const __m128d dentro = _mm_and_pd(
-        _mm_and_pd(_mm_cmplt_pd(lejos, _mm_set1_pd(2.5e5)),
-                   _mm_cmplt_pd(_mm_and_pd(a1, sin_signo), _mm_set1_pd(5e6))),
-        _mm_cmpgt_pd(l, _mm_set1_pd(1e-150)));
+        _mm_and_pd(_mm_cmplt_pd(lejos, _mm_load_pd(kLejos)),
+                   _mm_cmplt_pd(_mm_and_pd(a1, sin_signo), _mm_load_pd(kOrigen))),
+        _mm_cmpgt_pd(l, _mm_load_pd(kCorto)));
     return (aparte != 0) & (_mm_movemask_pd(dentro) == 3) & (EPS > 0.);
 }
 #else
