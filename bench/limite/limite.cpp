@@ -51,10 +51,6 @@ inline double distancia(double x1, double y1, double x2, double y2) {
     return std::sqrt(sq(x2 - x1) + sq(y2 - y1));
 }
 
-inline double redondea(double x, double prec) {
-    return std::floor(x / prec + 0.5 + 1e-7) / (1.0 / prec);
-}
-
 inline double distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
                                    double &xc, double &yc) {
     // The library's common case, the same code.

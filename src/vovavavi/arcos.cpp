@@ -384,7 +384,7 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
           (xcorte2 != NULL) & (ycorte2 != NULL) & (r1 > Eps) & (r2 > Eps)))
         return false;
     const double dx = xc2 - xc1, dy = yc2 - yc1;
-    if (!(std::islessgreater(dx, 0.) & std::islessgreater(dy, 0.))) return false;
+    if (!(std::islessgreater(dx, 0.) && std::islessgreater(dy, 0.))) return false;
     const double l = i_raiz(dx * dx + dy * dy);
     const double S = r1 + r2;
     if (l < Eps || l - Eps > S) {

@@ -26,8 +26,8 @@ inline bool i_parametros_de_dos(const i_extremos &a, const i_extremos &b, double
                                 double &s1, double &l2, double &c2, double &s2) {
     const double dx1 = a.x2 - a.x1, dy1 = a.y2 - a.y1, dx2 = b.x2 - b.x1, dy2 = b.y2 - b.y1;
     const double q1 = dx1 * dx1 + dy1 * dy1, q2 = dx2 * dx2 + dy2 * dy2;
-    if (!(std::islessgreater(dx1, 0.) & std::islessgreater(dy1, 0.) &
-          std::islessgreater(dx2, 0.) & std::islessgreater(dy2, 0.) & (q1 > 0.) & (q2 > 0.)))
+    if (!(std::islessgreater(dx1, 0.) && std::islessgreater(dy1, 0.) &&
+          std::islessgreater(dx2, 0.) && std::islessgreater(dy2, 0.) && (q1 > 0.) && (q2 > 0.)))
         return false;
     i_raiz2(q1, q2, l1, l2);
     i_divide2(dx1, dy1, l1, l1, c1, s1);
@@ -112,8 +112,9 @@ inline bool i_distancia_a_segmento_corriente(double x, double y, double x1, doub
         extremo = 1;
     } else {
         // The length and direction as f_mt_parametros_segmento takes them
-        // when neither difference is 0.
-        if ((dx == 0.) | (dy == 0.)) return false;
+        // when neither difference is 0 (a product that underflows to 0 is
+        // left to the checked steps as well).
+        if (dx * dy == 0.) return false;
         const double l = i_raiz(l2);
         i_divide2(dx, dy, l, l, ux, uy);
         t = ax * ux + ay * uy;

@@ -40,7 +40,8 @@ inline void i_raiz2(double x0, double x1, double &r0, double &r1) {
 // sqrt(x) for an x that is not negative (then no error is set either way).
 inline double i_raiz(double x) {
 #if defined(__SSE2__)
-    return _mm_cvtsd_f64(_mm_sqrt_sd(_mm_setzero_pd(), _mm_set_sd(x)));
+    const __m128d v = _mm_set_sd(x);
+    return _mm_cvtsd_f64(_mm_sqrt_sd(v, v));
 #else
     return std::sqrt(x);
 #endif
