@@ -51,8 +51,10 @@ inline double distancia(double x1, double y1, double x2, double y2) {
     return std::sqrt(sq(x2 - x1) + sq(y2 - y1));
 }
 
-inline double distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
-                                   double &xc, double &yc) {
+// Inline wherever it is used, as the library's common case is.
+[[gnu::always_inline]] inline double distancia_a_segmento(double x, double y, double x1, double y1,
+                                                          double x2, double y2, double &xc,
+                                                          double &yc) {
     // The library's common case, the same code.
     double d;
     if (i_distancia_a_segmento_corriente(x, y, x1, y1, x2, y2, d, xc, yc)) return d;
