@@ -1,5 +1,5 @@
-// Two operations of one kind in one instruction, and choices without a
-// branch.  Division and square root are correctly rounded whether scalar or
+// Two operations of one kind in one instruction, a square root without the
+// error path, and a floor without a call.  Division and square root are correctly rounded whether scalar or
 // packed, so each lane is the scalar result bit for bit; without SSE2 the
 // plain forms below give the same bits.  Shared with the benchmark's
 // check-free forms.
@@ -44,16 +44,6 @@ inline double i_raiz(double x) {
     return _mm_cvtsd_f64(_mm_sqrt_sd(v, v));
 #else
     return std::sqrt(x);
-#endif
-}
-
-// c ? a : b, without a branch where the target allows it.
-inline double i_elige(bool c, double a, double b) {
-#if defined(__SSE2__)
-    const __m128d m = _mm_castsi128_pd(_mm_set1_epi64x(-static_cast<long long>(c)));
-    return _mm_cvtsd_f64(_mm_or_pd(_mm_and_pd(m, _mm_set_sd(a)), _mm_andnot_pd(m, _mm_set_sd(b))));
-#else
-    return c ? a : b;
 #endif
 }
 
