@@ -1,8 +1,8 @@
 // Two operations of one kind in one instruction, a square root without the
-// error path, and a floor without a call.  Division and square root are correctly rounded whether scalar or
-// packed, so each lane is the scalar result bit for bit; without SSE2 the
-// plain forms below give the same bits.  Shared with the benchmark's
-// check-free forms.
+// error path, and a floor without a call.  Division and square root are
+// correctly rounded whether scalar or packed, so each lane is the scalar
+// result bit for bit; without SSE2 the plain forms below give the same bits.
+// Shared with the benchmark's check-free forms.
 #pragma once
 
 #include <cmath>
