@@ -102,7 +102,7 @@ double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
     return c1 + c2;
 }
 
-void mt_raices_ecuacion_segundo_grado(double a, double b, double c, double *r1, double *r2) {
+[[gnu::noinline]] static void i_raices_comprobadas(double a, double b, double c, double *r1, double *r2) {  // export at the end
     VV_CHECK(r1 && r2, "r1 && r2");
     const double D = i_discriminante_ecuacion_segundo_grado(a, b, c);
     VV_CHECK(D >= 0., "discr >= 0.");
@@ -148,3 +148,17 @@ namespace {
 }
 
 }  // namespace
+
+// Both roots when no check can fail: the outputs given, a and b numbers and
+// the discriminant not negative; the other calls take the checked steps.
+extern "C" void mt_raices_ecuacion_segundo_grado(double a, double b, double c, double *r1,
+                                                 double *r2) {
+    if ((r1 != nullptr) & (r2 != nullptr) & !std::isunordered(a, b)) {
+        const double D = i_discriminante_de_numeros(a, b, c);
+        if (D >= 0.) {
+            i_raices_de_numeros(a, b, D, *r1, *r2);
+            return;
+        }
+    }
+    i_raices_comprobadas(a, b, c, r1, r2);
+}
