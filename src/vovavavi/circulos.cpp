@@ -316,8 +316,8 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
 
 // The cuts of a line with a circle when no check can fail: the four outputs
 // given, a unit direction if the line is near vertical, and the quadratic's
-// coefficients (their magnitudes' sum) and discriminant finite (then so were
-// the values that the squares look at, and no cut is NaN).  False, nothing written, otherwise.
+// coefficients and discriminant finite (then so were the values that the
+// squares look at, and no cut is NaN).  False, nothing written, otherwise.
 [[gnu::always_inline]] inline bool i_corte_recta_circulo_corriente(
     double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
     double *x1, double *y1, double *x2, double *y2, int16_t &num) {
@@ -360,9 +360,9 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     const double a = ab * ab + 1.;
     const double b = (2. * A * K) / (B * B) + D - eab;
     const double c = kb * kb - ekb + F;
-    if (!(std::fabs(a) + std::fabs(b) + std::fabs(c) < kInf)) return false;
+    // Below 1e150 the discriminant cannot overflow either.
+    if (!(std::fabs(a) + std::fabs(b) + std::fabs(c) < 1e150)) return false;
     const double disc = i_discriminante_de_numeros(a, b, c);
-    if (!(disc < kInf)) return false;
     if (disc < 0.) {
         num = 0;
         return true;
