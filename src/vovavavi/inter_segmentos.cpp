@@ -207,7 +207,7 @@ void i_calcula_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2, double EPS)
     const i_extremos a = i_lee_extremos(seg1);
     const i_extremos b = i_lee_extremos(seg2);
     if (i_sin_corte_posible(a, b, EPS)) return;
-    i_calcula_cortes(seg1, seg2, i_lee_extremos(seg1), i_lee_extremos(seg2), EPS);  // read again past the exit
+    i_calcula_cortes(seg1, seg2, a, b, EPS);
 }
 
 // Removal of the cuts at a record's own ends; a record without cuts has none
