@@ -83,7 +83,7 @@ inline bool i_sin_corte_posible(const i_extremos &, const i_extremos &, double) 
 #endif
 
 // The distance from (x, y) to a segment and its nearest point (x3, y3), as
-// the specified steps give them, for the segments on which none of their
+// the checked steps give them, for the segments on which none of their
 // checks can fail; false, and nothing written, for the others.  Most points
 // are told to lie before the start or beyond the end by the signs of two
 // products, before the length and the direction are taken: the
