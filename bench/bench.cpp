@@ -364,7 +364,9 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &r : runs) {
             if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const double ns = r.GetAdjustedRealTime();
+            // The thread's CPU time: on a shared CPU, the slices that other
+            // processes take do not count.
+            const double ns = r.GetAdjustedCPUTime();
             auto it = mejor.find(r.run_name.function_name);
             if (it == mejor.end() || ns < it->second) mejor[r.run_name.function_name] = ns;
         }
@@ -393,7 +395,7 @@ void imprime(const std::map<std::string, double> &t) {
         return true;
     };
     const char *pares[] = {"GEOS", "Boost.Geometry", "CGAL", "GSL"};
-    std::printf("\nns per call (fastest of %d rounds); x = vovavavi time / other time\n\n", g_rondas);
+    std::printf("\nns per call (CPU time, fastest of %d rounds); x = vovavavi time / other time\n\n", g_rondas);
     std::printf(
         "| primitive | inputs | vovavavi ns | check-free ns | call floor ns | x check-free | x floor "
         "| GEOS ns (x) | Boost.Geometry ns (x) | CGAL ns (x) | GSL ns (x) | same results | reports |\n");

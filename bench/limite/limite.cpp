@@ -7,6 +7,7 @@
 // are internal and inlined, as one would write the bare computation.
 #include "limite/limite.h"
 #include "vovavavi/atajo.h"
+#include "vovavavi/empaquetado.h"
 
 #include <cmath>
 
@@ -42,8 +43,7 @@ inline void parametros(double x1, double y1, double x2, double y2, double &l, do
         }
     } else {
         l = std::sqrt(dx * dx + dy * dy);
-        ux = dx / l;
-        uy = dy / l;
+        i_divide2(dx, dy, l, l, ux, uy);
     }
 }
 
@@ -51,12 +51,13 @@ inline double distancia(double x1, double y1, double x2, double y2) {
     return std::sqrt(sq(x2 - x1) + sq(y2 - y1));
 }
 
-inline double redondea(double x, double prec) {
-    return std::floor(x / prec + 0.5 + 1e-7) / (1.0 / prec);
-}
-
-inline double distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
-                                   double &xc, double &yc) {
+// Inline wherever it is used, as the library's common case is.
+[[gnu::always_inline]] inline double distancia_a_segmento(double x, double y, double x1, double y1,
+                                                          double x2, double y2, double &xc,
+                                                          double &yc) {
+    // The library's common case, the same code.
+    double d;
+    if (i_distancia_a_segmento_corriente(x, y, x1, y1, x2, y2, d, xc, yc)) return d;
     if (x1 == x2 && y1 == y2) {
         xc = x1;
         yc = y1;
@@ -162,15 +163,17 @@ void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
     // The library's quick exit, the same code.
     if (i_sin_corte_posible({ax1, ay1, ax2, ay2}, {bx1, by1, bx2, by2}, eps)) return;
     double l1, c1, s1, l2, c2, s2;
-    parametros(ax1, ay1, ax2, ay2, l1, c1, s1);
-    parametros(bx1, by1, bx2, by2, l2, c2, s2);
+    if (!i_parametros_de_dos({ax1, ay1, ax2, ay2}, {bx1, by1, bx2, by2}, l1, c1, s1, l2, c2, s2)) {
+        parametros(ax1, ay1, ax2, ay2, l1, c1, s1);
+        parametros(bx1, by1, bx2, by2, l2, c2, s2);
+    }
     const double det = s1 * c2 - c1 * s2;
 
     if (std::fabs(det) > 1e-12) {
         double dx = bx1 - ax1;
         double dy = by1 - ay1;
-        double alfa = (dy * c2 - dx * s2) / det;
-        double beta = (dy * c1 - dx * s1) / det;
+        double alfa, beta;
+        i_divide2(dy * c2 - dx * s2, dy * c1 - dx * s1, det, det, alfa, beta);
         const bool alfa_lejos = 0.9 * l1 < alfa && alfa < 1.1 * l1;
         const bool beta_lejos = 0.9 * l2 < beta && beta < 1.1 * l2;
         if (alfa_lejos || beta_lejos) {
@@ -188,16 +191,15 @@ void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
             }
             dx = qx - px;
             dy = qy - py;
-            alfa = pa + (dy * c2 - dx * s2) / det;
-            beta = qb + (dy * c1 - dx * s1) / det;
+            i_divide2_mas(pa, dy * c2 - dx * s2, qb, dy * c1 - dx * s1, det, alfa, beta);
         }
         alfa = ajusta_relativo(alfa, l1, eps);
         beta = ajusta_relativo(beta, l2, eps);
         // A cut needs alfa or beta strictly inside its segment; the coincidences
         // below only ever move them to an end, so without one there is none.
         if (!(0. < alfa && alfa < l1) && !(0. < beta && beta < l2)) return;
-        const double xc = redondea(ax1 + c1 * alfa, 1e-8);
-        const double yc = redondea(ay1 + s1 * alfa, 1e-8);
+        double xc, yc;
+        i_redondea_decimales2(ax1 + c1 * alfa, ay1 + s1 * alfa, 1e-8, xc, yc);
         if (xc == ax1 && yc == ay1) alfa = 0.;
         if (xc == ax2 && yc == ay2) alfa = l1;
         if (xc == bx1 && yc == by1) beta = 0.;
@@ -290,9 +292,8 @@ inline double discriminante(double a, double b, double c) {
 }
 
 inline void raices(double a, double b, double D, double &r1, double &r2) {
-    const double s = std::sqrt(D);
-    r1 = (-b + s) / (2. * a);
-    r2 = (-b - s) / (2. * a);
+    const double s = i_raiz(D);
+    i_divide2(-b + s, -b - s, 2. * a, 2. * a, r1, r2);
 }
 
 inline double raiz_cubica(double x) {
@@ -525,18 +526,22 @@ int16_t lim_libre_mt_num_puntos_corte_recta_con_circulo_en_plano(
         *coord_y_punto2 = y2;
         return 2;
     }
-    const double a = sq(A / B) + 1.;
-    const double b = (2. * A * K) / sq(B) + D - (E * A) / B;
-    const double c = sq(K / B) - (E * K) / B + F;
+    double ab, kb, eab, ekb, y1, y2;
+    i_divide2(A, K, B, B, ab, kb);
+    i_divide2(E * A, E * K, B, B, eab, ekb);
+    const double a = sq(ab) + 1.;
+    const double b = (2. * A * K) / sq(B) + D - eab;
+    const double c = sq(kb) - ekb + F;
     const double disc = discriminante(a, b, c);
     if (disc < 0.) return 0;
     double x1, x2;
     raices(a, b, disc, x1, x2);
+    i_divide2(-(A * x1 + K), -(A * x2 + K), B, B, y1, y2);
     *coord_x_punto1 = x1;
-    *coord_y_punto1 = -(A * x1 + K) / B;
+    *coord_y_punto1 = y1;
     if (std::fabs(x1 - x2) < 1e-5) return 1;
     *coord_x_punto2 = x2;
-    *coord_y_punto2 = -(A * x2 + K) / B;
+    *coord_y_punto2 = y2;
     return 2;
 }
 

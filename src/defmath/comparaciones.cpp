@@ -39,10 +39,11 @@ vantbool i_comprueba_limites_double(double d, double valor, vantbool es_maximo) 
 inline void comprueba_prec(double prec) { VV_CHECK(prec >= 0.0, "prec >= 0.0"); }
 
 // With both operands below nine tenths of DBL_MAX in magnitude every call of
-// the chain answers FALSO without a report: the chain is then skipped.  (Both
-// comparisons are always made, one branch on their conjunction; a NaN fails.)
+// the chain answers FALSO without a report: the chain is then skipped.  (One
+// compare of the magnitudes' sum, which is at least each of them; a NaN, or a
+// sum that reaches the bound, takes the chain.)
 inline void comprueba_centinelas(double a, double b) {
-    if (!((std::fabs(a) < 0.9 * DBL_MAX) & (std::fabs(b) < 0.9 * DBL_MAX))) {
+    if (!(std::fabs(a) + std::fabs(b) < 0.9 * DBL_MAX)) {
         i_cadena_centinelas(a, b);
     }
 }

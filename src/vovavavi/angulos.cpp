@@ -40,7 +40,7 @@ static double i_lpDistancia_a_angulo(double lpDistancia) {
 extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
     double u = x2 - x1;
     double v = y2 - y1;
-    VV_CHECK(u != 0. || v != 0., "u != 0. || v != 0.");
+    VV_CHECK(std::fabs(u) + std::fabs(v) != 0., "u != 0. || v != 0.");  // one compare
 
     int k;
     double t;

@@ -3,7 +3,7 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
-
+#include "vovavavi/empaquetado.h"
 #include <cfloat>
 #include <cmath>
 
@@ -287,7 +287,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
     }
 }
 
-void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
+[[gnu::noinline]] static void i_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,  // the export is at the end
                     vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
                     double *xcorte2, double *ycorte2) {
     VV_CHECK((hay_corte1) != NULL, "(hay_corte1) != NULL");
@@ -369,6 +369,67 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
         return kDosPi * radio - i_arco_segmento_circular(radio, 2. * radio - calado);
     }
     return i_arco_segmento_circular(radio, calado);
+}
+
+// mt_inter_arcos when none of its checks can fail: the outputs given, both
+// radii above Eps, the centres' differences numbers and neither 0, and, for
+// two cuts, the triangle and the chord's height within their bounds.  The
+// same steps without the checks' work; false, nothing written, otherwise.
+[[gnu::always_inline]] inline bool i_inter_arcos_corriente(double xc1, double yc1, double r1,
+                                                           double xc2, double yc2, double r2,
+                                                           vantbool *hay_corte1, double *xcorte1,
+                                                           double *ycorte1, vantbool *hay_corte2,
+                                                           double *xcorte2, double *ycorte2) {
+    if (!((hay_corte1 != NULL) & (xcorte1 != NULL) & (ycorte1 != NULL) & (hay_corte2 != NULL) &
+          (xcorte2 != NULL) & (ycorte2 != NULL) & (r1 > Eps) & (r2 > Eps)))
+        return false;
+    const double dx = xc2 - xc1, dy = yc2 - yc1;
+    if (!(std::islessgreater(dx, 0.) && std::islessgreater(dy, 0.))) return false;
+    const double l = i_raiz(dx * dx + dy * dy);
+    const double S = r1 + r2;
+    if (l < Eps || l - Eps > S) {
+        *hay_corte1 = FALSO;
+        *hay_corte2 = FALSO;
+        return true;
+    }
+    double ux, uy;
+    i_divide2(dx, dy, l, l, ux, uy);
+    if (l + Eps > S) {
+        *hay_corte1 = CIERTO;
+        *hay_corte2 = FALSO;
+        const double d = l * r1 / S;
+        *xcorte1 = xc1 + d * ux;
+        *ycorte1 = yc1 + d * uy;
+        return true;
+    }
+    const double semiperimetro = (l + r1 + r2) / 2.;
+    const double radicando =
+        (((semiperimetro - l) * semiperimetro) * (semiperimetro - r1)) * (semiperimetro - r2);
+    if (!((l < semiperimetro - Eps) & (r1 < semiperimetro - Eps) & (r2 < semiperimetro - Eps) &
+          (radicando >= 0.)))
+        return false;
+    const double h = 2. * i_raiz(radicando) / l;
+    if (!((h > Eps) & (h < r1) & (h < r2))) return false;
+    double a = std::cos(std::asin(h / r1)) * r1;
+    if (r2 * r2 > l * l + r1 * r1) {
+        a = -a;
+    }
+    *hay_corte1 = CIERTO;
+    *hay_corte2 = CIERTO;
+    *xcorte1 = (ux * a + xc1) - uy * h;
+    *ycorte1 = (uy * a + yc1) + ux * h;
+    *xcorte2 = (ux * a + xc1) + uy * h;
+    *ycorte2 = (uy * a + yc1) - ux * h;
+    return true;
+}
+
+void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
+                    vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
+                    double *xcorte2, double *ycorte2) {
+    if (!i_inter_arcos_corriente(xc1, yc1, r1, xc2, yc2, r2, hay_corte1, xcorte1, ycorte1,
+                                 hay_corte2, xcorte2, ycorte2))
+        i_inter_arcos(xc1, yc1, r1, xc2, yc2, r2, hay_corte1, xcorte1, ycorte1, hay_corte2, xcorte2,
+                      ycorte2);
 }
 
 }  // extern "C"

@@ -1,6 +1,11 @@
-// Quick exit of the segment engine, shared with the benchmark's check-free
-// form of it.
+// Quick exits: of the segment engine, and of the distance to a segment.
+// Shared with the benchmark's check-free forms.
 #pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "vovavavi/empaquetado.h"
 
 #if defined(__SSE2__) && !defined(VV_SIN_ATAJO)
 #include <emmintrin.h>
@@ -12,6 +17,23 @@ namespace {
 struct i_extremos {
     double x1, y1, x2, y2;
 };
+
+// The lengths and unit directions of two segments, as f_mt_parametros_segmento
+// gives them in its general case (no difference 0 or NaN, no length 0, so no
+// report): both roots in one instruction, each direction in one division.
+// False, and nothing written, for the other cases.
+inline bool i_parametros_de_dos(const i_extremos &a, const i_extremos &b, double &l1, double &c1,
+                                double &s1, double &l2, double &c2, double &s2) {
+    const double dx1 = a.x2 - a.x1, dy1 = a.y2 - a.y1, dx2 = b.x2 - b.x1, dy2 = b.y2 - b.y1;
+    const double q1 = dx1 * dx1 + dy1 * dy1, q2 = dx2 * dx2 + dy2 * dy2;
+    if (!(std::islessgreater(dx1, 0.) && std::islessgreater(dy1, 0.) &&
+          std::islessgreater(dx2, 0.) && std::islessgreater(dy2, 0.) && (q1 > 0.) && (q2 > 0.)))
+        return false;
+    i_raiz2(q1, q2, l1, l2);
+    i_divide2(dx1, dy1, l1, l1, c1, s1);
+    i_divide2(dx2, dy2, l2, l2, c2, s2);
+    return true;
+}
 
 // Quick exit of the engine.  When one segment lies wholly on one side of the
 // other's line, clear of it by more than the snaps (2 EPS) and the rounding
@@ -38,7 +60,10 @@ inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double
 
     // Both ends clear of the line by the margin times the segment's length
     // (which is at least its Euclidean length) ...
-    const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    alignas(16) static const uint64_t kSinSigno[2] = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL};
+    alignas(16) static const double kLejos[2] = {2.5e5, 2.5e5}, kOrigen[2] = {5e6, 5e6},
+                                    kCorto[2] = {1e-150, 1e-150};
+    const __m128d sin_signo = _mm_load_pd(reinterpret_cast<const double *>(kSinSigno));
     const __m128d l = _mm_add_pd(_mm_and_pd(dx, sin_signo), _mm_and_pd(dy, sin_signo));
     const __m128d t = _mm_mul_pd(l, _mm_set1_pd(2. * EPS + 1e-5));
     const __m128d cerca = _mm_min_pd(_mm_and_pd(lado1, sin_signo), _mm_and_pd(lado2, sin_signo));
@@ -48,13 +73,74 @@ inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double
     const __m128d lejos = _mm_max_pd(_mm_max_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo)),
                                      _mm_and_pd(da, sin_signo));
     const __m128d dentro = _mm_and_pd(
-        _mm_and_pd(_mm_cmplt_pd(lejos, _mm_set1_pd(2.5e5)),
-                   _mm_cmplt_pd(_mm_and_pd(a1, sin_signo), _mm_set1_pd(5e6))),
-        _mm_cmpgt_pd(l, _mm_set1_pd(1e-150)));
+        _mm_and_pd(_mm_cmplt_pd(lejos, _mm_load_pd(kLejos)),
+                   _mm_cmplt_pd(_mm_and_pd(a1, sin_signo), _mm_load_pd(kOrigen))),
+        _mm_cmpgt_pd(l, _mm_load_pd(kCorto)));
     return (aparte != 0) & (_mm_movemask_pd(dentro) == 3) & (EPS > 0.);
 }
 #else
 inline bool i_sin_corte_posible(const i_extremos &, const i_extremos &, double) { return false; }
+#endif
+
+// The distance from (x, y) to a segment and its nearest point (x3, y3), as
+// the checked steps give them, for the segments on which none of their
+// checks can fail; false, and nothing written, for the others.  Most points
+// are told to lie before the start or beyond the end by the signs of two
+// products, before the length and the direction are taken: the
+// along-distance t comes out below 0 when ax*dx + ay*dy < 0, and above the
+// length l when ax*dx + ay*dy > dx*dx + dy*dy, each by more than the rounding
+// of both sides can move them (under 8 units in the last place of
+// |ax*dx| + |ay*dy| + l*l; the margin is 32).  Then t < 0.001 holds, or
+// t >= 0.001 and t > l - 0.001 do.  Only for a segment longer than 0.00105
+// (so l > 0.001 and underflow lies far below the margin) and products below
+// 1e140 (so no term of t overflows, and none of the differences is NaN or
+// infinite).  The others, and the points near an end, take t.
+#if !defined(VV_SIN_ATAJO)
+inline bool i_distancia_a_segmento_corriente(double x, double y, double x1, double y1, double x2,
+                                             double y2, double &d, double &x3, double &y3) {
+    const double ax = x - x1, ay = y - y1, dx = x2 - x1, dy = y2 - y1;
+    const double l2 = dx * dx + dy * dy;
+    const double pax = ax * dx, pay = ay * dy;
+    const double p = pax + pay;
+    const double margen = ((std::fabs(pax) + std::fabs(pay)) + l2) * 0x1p-48;
+    if (!((l2 > 1.1e-6) & (margen < 1e140))) return false;
+    int extremo;
+    double t, ux, uy;
+    if (p < -margen) {
+        extremo = -1;
+    } else if (p - l2 > margen) {
+        extremo = 1;
+    } else {
+        // The length and direction as f_mt_parametros_segmento takes them
+        // when neither difference is 0 (a product that underflows to 0 is
+        // left to the checked steps as well).
+        if (dx * dy == 0.) return false;
+        const double l = i_raiz(l2);
+        i_divide2(dx, dy, l, l, ux, uy);
+        t = ax * ux + ay * uy;
+        extremo = t < 0.001 ? -1 : (t > l - 0.001 ? 1 : 0);
+    }
+    if (extremo < 0) {
+        x3 = x1;
+        y3 = y1;
+        d = i_raiz(ax * ax + ay * ay);
+    } else if (extremo > 0) {
+        const double bx = x - x2, by = y - y2;
+        x3 = x2;
+        y3 = y2;
+        d = i_raiz(bx * bx + by * by);
+    } else {
+        x3 = x1 + t * ux;
+        y3 = y1 + t * uy;
+        d = std::fabs(ay * ux - ax * uy);
+    }
+    return true;
+}
+#else
+inline bool i_distancia_a_segmento_corriente(double, double, double, double, double, double,
+                                             double &, double &, double &) {
+    return false;
+}
 #endif
 
 }  // namespace

@@ -3,8 +3,8 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/empaquetado.h"
 #include "vovavavi/interno.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -160,8 +160,8 @@ void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1,
     i_comprueba_lado(px1, py1, xc1, yc1, xc2, yc2, lado1);
     i_comprueba_lado(px2, py2, xc1, yc1, xc2, yc2, lado2);
 }
-
-int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
+static inline bool i_corte_recta_circulo_corriente(double, double, double, double, double, double, double, double, double *, double *, double *, double *, int16_t &);
+[[gnu::noinline]] static int16_t i_corte_recta_circulo(  // with its checks; the export is at the end
     double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
     double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
     double *coord_y_punto2) {
@@ -226,10 +226,10 @@ int16_t mt_num_puntos_corte_recta_con_circulo_en_plano(double xc, double yc, dou
                                                        double *coord_y_punto1,
                                                        double *coord_x_punto2,
                                                        double *coord_y_punto2) {
-    return mt_num_puntos_corte_recta_con_circ_en_plano_prec(xc, yc, r, x0, y0, dx, dy,
-                                                            kPrecisionCorte, coord_x_punto1,
-                                                            coord_y_punto1, coord_x_punto2,
-                                                            coord_y_punto2);
+    int16_t num;  // as the export with the precision, its common case inline
+    if (i_corte_recta_circulo_corriente(xc, yc, r, x0, y0, dx, dy, kPrecisionCorte, coord_x_punto1, coord_y_punto1, coord_x_punto2, coord_y_punto2, num)) return num;
+    return i_corte_recta_circulo(xc, yc, r, x0, y0, dx, dy, kPrecisionCorte, coord_x_punto1,
+                                 coord_y_punto1, coord_x_punto2, coord_y_punto2);
 }
 
 int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double xi, double yi,
@@ -312,6 +312,86 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     }
     pon(px, x);
     pon(py, y);
+}
+
+// The cuts of a line with a circle when no check can fail: the four outputs
+// given, a unit direction if the line is near vertical, and the quadratic's
+// coefficients and discriminant finite (then so were the values that the
+// squares look at, and no cut is NaN).  False, nothing written, otherwise.
+[[gnu::always_inline]] inline bool i_corte_recta_circulo_corriente(
+    double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
+    double *x1, double *y1, double *x2, double *y2, int16_t &num) {
+    constexpr double kInf = HUGE_VAL;
+    const double A = dy;
+    const double B = -dx;
+    if (!((x1 != NULL) & (y1 != NULL) & (x2 != NULL) & (y2 != NULL))) return false;
+    const double K = y0 * dx - x0 * dy;
+    const double D = -2. * xc;
+    const double E = -2. * yc;
+    const double F = (xc * xc + yc * yc) - r * r;
+    double ya, yb;
+    if (std::fabs(B) < precision) {
+        // Near vertical: a quadratic in y, for a unit direction.
+        const double ka = K / A;
+        const double c = ka * ka - D * K / A + F;
+        if (!((std::fabs(std::fabs(A) - 1.) < precision) & (std::fabs(c) < kInf))) return false;
+        const double disc = i_discriminante_de_numeros(1., E, c);
+        if (!(disc < kInf)) return false;
+        if (disc < 0.) {
+            num = 0;
+            return true;
+        }
+        i_raices_de_numeros(1., E, disc, ya, yb);
+        *x1 = x0;
+        *y1 = ya;
+        if (std::fabs(ya - yb) < kRaicesIguales) {
+            num = 1;
+            return true;
+        }
+        *x2 = x0;
+        *y2 = yb;
+        num = 2;
+        return true;
+    }
+    if (!(std::fabs(B) >= precision)) return false;
+    double ab, kb, eab, ekb;
+    i_divide2(A, K, B, B, ab, kb);
+    i_divide2(E * A, E * K, B, B, eab, ekb);
+    const double a = ab * ab + 1.;
+    const double b = (2. * A * K) / (B * B) + D - eab;
+    const double c = kb * kb - ekb + F;
+    // Below 1e150 the discriminant cannot overflow either.
+    if (!(std::fabs(a) + std::fabs(b) + std::fabs(c) < 1e150)) return false;
+    const double disc = i_discriminante_de_numeros(a, b, c);
+    if (disc < 0.) {
+        num = 0;
+        return true;
+    }
+    double xa, xb;
+    i_raices_de_numeros(a, b, disc, xa, xb);
+    i_divide2(-(A * xa + K), -(A * xb + K), B, B, ya, yb);
+    *x1 = xa;
+    *y1 = ya;
+    if (std::fabs(xa - xb) < kRaicesIguales) {
+        num = 1;
+        return true;
+    }
+    *x2 = xb;
+    *y2 = yb;
+    num = 2;
+    return true;
+}
+
+int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
+    double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
+    double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
+    double *coord_y_punto2) {
+    int16_t num;
+    if (i_corte_recta_circulo_corriente(xc, yc, r, x0, y0, dx, dy, precision, coord_x_punto1,
+                                        coord_y_punto1, coord_x_punto2, coord_y_punto2, num))
+        return num;
+    return i_corte_recta_circulo(xc, yc, r, x0, y0, dx, dy, precision, coord_x_punto1,
+                                 coord_y_punto1, coord_x_punto2, coord_y_punto2);
 }
 
 }  // extern "C"

@@ -4,7 +4,7 @@
 #include "report/check.h"
 #include "vovavavi.h"
 #include "vovavavi/atajo.h"
-
+#include "vovavavi/empaquetado.h"
 #include <cmath>
 
 namespace {
@@ -49,8 +49,8 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
                              double c2, double s2, double det, double EPS) {
     double dx = b.x1 - a.x1;
     double dy = b.y1 - a.y1;
-    double alfa = (dy * c2 - dx * s2) / det;
-    double beta = (dy * c1 - dx * s1) / det;
+    double alfa, beta;
+    i_divide2(dy * c2 - dx * s2, dy * c1 - dx * s1, det, det, alfa, beta);
 
     // Near a far end, solve again from the nearer end points.
     const bool alfa_lejos = 0.9 * l1 < alfa && alfa < 1.1 * l1;
@@ -70,8 +70,8 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
         }
         dx = qx - px;
         dy = qy - py;
-        const double alfa2 = pa + (dy * c2 - dx * s2) / det;
-        const double beta2 = qb + (dy * c1 - dx * s1) / det;
+        double alfa2, beta2;
+        i_divide2_mas(pa, dy * c2 - dx * s2, qb, dy * c1 - dx * s1, det, alfa2, beta2);
         VV_CHECK(!(std::fabs((alfa - alfa2) * det) >= 1e-6), "fabs((alfa - alfa2) * det) < 1e-6");
         VV_CHECK(!(std::fabs((beta - beta2) * det) >= 1e-6), "fabs((beta - beta2) * det) < 1e-6");
         alfa = alfa2;
@@ -84,8 +84,8 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
     // below only ever move them to an end, so without one there is none.
     if (!(0. < alfa && alfa < l1) && !(0. < beta && beta < l2)) return;
 
-    const double xc = prec_redondea_decimales(a.x1 + c1 * alfa, 1e-8);
-    const double yc = prec_redondea_decimales(a.y1 + s1 * alfa, 1e-8);
+    double xc, yc;  // prec_redondea_decimales of both, at once
+    i_redondea_decimales2(a.x1 + c1 * alfa, a.y1 + s1 * alfa, 1e-8, xc, yc);
 
     if (xc == a.x1 && yc == a.y1) alfa = 0.;
     if (xc == a.x2 && yc == a.y2) alfa = l1;
@@ -184,12 +184,12 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
 }
 
 // The engine past its quick exit: lengths and directions, then the cuts.
-[[gnu::noinline]] void i_calcula_cortes(mt_segmento *seg1, mt_segmento *seg2, const i_extremos &a,
-                                        const i_extremos &b, double EPS) {
+[[gnu::noinline]] void i_calcula_cortes(mt_segmento *seg1, mt_segmento *seg2, const i_extremos &a, const i_extremos &b, double EPS) {
     double l1, c1, s1, l2, c2, s2;
-    f_mt_parametros_segmento(a.x1, a.y1, a.x2, a.y2, &l1, &c1, &s1, VV_LABEL, __LINE__);
-    f_mt_parametros_segmento(b.x1, b.y1, b.x2, b.y2, &l2, &c2, &s2, VV_LABEL, __LINE__);
-
+    if (!i_parametros_de_dos(a, b, l1, c1, s1, l2, c2, s2)) {
+        f_mt_parametros_segmento(a.x1, a.y1, a.x2, a.y2, &l1, &c1, &s1, VV_LABEL, __LINE__);
+        f_mt_parametros_segmento(b.x1, b.y1, b.x2, b.y2, &l2, &c2, &s2, VV_LABEL, __LINE__);
+    }
     const double det = s1 * c2 - c1 * s2;
     if (std::fabs(det) > 1e-12)
         i_corta_rectas_secantes(seg1, seg2, a, b, l1, c1, s1, l2, c2, s2, det, EPS);

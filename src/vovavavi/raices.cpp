@@ -2,8 +2,8 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/empaquetado.h"
 #include "vovavavi/interno.h"
-
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -102,17 +102,19 @@ double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
     return c1 + c2;
 }
 
-void mt_raices_ecuacion_segundo_grado(double a, double b, double c, double *r1, double *r2) {
+[[gnu::noinline]] static void i_raices_comprobadas(double a, double b, double c, double *r1, double *r2) {  // export at the end
     VV_CHECK(r1 && r2, "r1 && r2");
     const double D = i_discriminante_ecuacion_segundo_grado(a, b, c);
     VV_CHECK(D >= 0., "discr >= 0.");
     const double s = RAIZ(D);
+    double q1, q2;
+    i_divide2(-b + s, -b - s, 2. * a, 2. * a, q1, q2);
     // A null output is skipped rather than written through.
     if (r1 != nullptr) {
-        *r1 = (-b + s) / (2. * a);
+        *r1 = q1;
     }
     if (r2 != nullptr) {
-        *r2 = (-b - s) / (2. * a);
+        *r2 = q2;
     }
 }
 
@@ -138,3 +140,17 @@ namespace {
 }
 
 }  // namespace
+
+// Both roots when no check can fail: the outputs given, a and b numbers and
+// the discriminant not negative; the other calls take the checked steps.
+extern "C" void mt_raices_ecuacion_segundo_grado(double a, double b, double c, double *r1,
+                                                 double *r2) {
+    if ((r1 != nullptr) & (r2 != nullptr) & !std::isunordered(a, b)) {
+        const double D = i_discriminante_de_numeros(a, b, c);
+        if (D >= 0.) {
+            i_raices_de_numeros(a, b, D, *r1, *r2);
+            return;
+        }
+    }
+    i_raices_comprobadas(a, b, c, r1, r2);
+}

@@ -3,10 +3,10 @@
 // implicit-form points and interpolation.
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
-
 #include <cmath>
-
 #include "vovavavi.h"
+#include "vovavavi/atajo.h"
+#include "vovavavi/empaquetado.h"
 #include "vovavavi/interno.h"
 
 namespace {
@@ -59,8 +59,8 @@ void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double
             vv::report_formatted(u"dbl_long != 0. (mt_parametros_segmento): (%.6f, %.6f)", x1, y1, modulo,
                                  linea);
 
-        ux = dx / dbl_long;
-        uy = dy / dbl_long;
+        // Both quotients in one division.
+        i_divide2(dx, dy, dbl_long, dbl_long, ux, uy);
     }
 
     if (l != NULL)
@@ -100,10 +100,10 @@ void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double 
         *ym = (y1 + y2) / 2.0;
 }
 
-double mt_distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2, double *x3,
-                               double *y3) {
+// The distance by the steps, checks included (the export is at the end).
+[[gnu::noinline]] static double i_distancia_a_segmento(double x, double y, double x1, double y1, double x2,
+                                                       double y2, double *x3, double *y3) {
     double l, Ux, Uy, t, n, distancia, xc, yc;
-
     if (x3 != NULL)
         VV_CHECK(y3 != NULL, "y3 != NULL");
     else
@@ -403,4 +403,18 @@ double mt_interpola_X_recta(double x1, double y1, double x2, double y2, double x
 double mt_interpola_Y_recta(double x1, double y1, double x2, double y2, double y) {
     VV_CHECK(y1 != y2, "y1 != y2");
     return (x2 - x1) * ((y - y1) / (y2 - y1)) + x1;
+}
+
+double mt_distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2, double *x3,
+                               double *y3) {
+    // Paired outputs and a segment on which no check can fail: no report.
+    double d, xc, yc;
+    if ((x3 == NULL) == (y3 == NULL) && i_distancia_a_segmento_corriente(x, y, x1, y1, x2, y2, d, xc, yc)) {
+        if (x3 != NULL) {
+            *x3 = xc;
+            *y3 = yc;
+        }
+        return d;
+    }
+    return i_distancia_a_segmento(x, y, x1, y1, x2, y2, x3, y3);
 }

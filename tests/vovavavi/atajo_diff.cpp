@@ -1,7 +1,8 @@
-// The engine's quick exit changes nothing: every segment call of the library
-// is compared, on pairs built to sit at the edges of that exit, with the same
-// sources built without it.  Records (every byte, a NaN equal to any NaN) and
-// reports (text, label, line) must be the same.
+// The quick exits change nothing: every segment call of the library is
+// compared, on pairs built to sit at the edges of the engine's exit, with the
+// same sources built without the exits, and so is the distance to a segment,
+// on points around the ends.  Records (every byte, a NaN equal to any NaN),
+// outputs and reports (text, label, line) must be the same.
 //   vv_atajo_diff <libvovavavi.so> <library without the quick exit>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,7 @@ struct Motor {
     decltype(&mt_inter_segmentos_con_precision_dada) precision;
     decltype(&mt_inter_segmentos_con_extremos_con_precision_dada) extremos;
     decltype(&mt_existe_interseccion_entre_segmentos_prec) existe;
+    decltype(&mt_distancia_a_segmento) distancia;
 };
 
 template <class F>
@@ -47,6 +49,7 @@ Motor abre(const char *ruta) {
     liga(h, "mt_inter_segmentos_con_precision_dada", m.precision);
     liga(h, "mt_inter_segmentos_con_extremos_con_precision_dada", m.extremos);
     liga(h, "mt_existe_interseccion_entre_segmentos_prec", m.existe);
+    liga(h, "mt_distancia_a_segmento", m.distancia);
     return m;
 }
 
@@ -194,6 +197,44 @@ Par raro(Azar &az) {
     return p;
 }
 
+// A point and a segment: the foot of the point near an end, at 0.001 from
+// it, or anywhere; segments from below the length the exit needs to huge
+// ones, some parallel to an axis; now and then an awkward value.
+Par punto_al_borde(Azar &az) {
+    const double escala = az.log_entre(1e-4, 1e18);
+    const double t = az.entre(0., 2. * kPi);
+    double ux = std::cos(t), uy = std::sin(t);
+    if (az.siguiente() % 8 == 0) {
+        ux = az.signo() * (az.siguiente() % 2);
+        uy = ux == 0. ? az.signo() : 0.;
+    }
+    const double l = escala * az.log_entre(1e-3, 1.);
+    const double ox = az.signo() * az.log_entre(1e-3, 1e6), oy = az.signo() * az.log_entre(1e-3, 1e6);
+    double s;  // along the segment, from its start
+    switch (az.siguiente() % 6) {
+    case 0: s = az.signo() * az.log_entre(1e-300, 1e-2) * l; break;
+    case 1: s = l + az.signo() * az.log_entre(1e-300, 1e-2) * l; break;
+    case 2: s = 0.001 + az.signo() * az.log_entre(1e-20, 1e-3); break;
+    case 3: s = l - 0.001 + az.signo() * az.log_entre(1e-20, 1e-3); break;
+    default: s = az.entre(-1., 2.) * l; break;
+    }
+    const double h = az.signo() * escala * az.log_entre(1e-12, 1.);
+    Par p{{ox + s * ux - h * uy, oy + s * uy + h * ux, ox, oy, ox + l * ux, oy + l * uy, 0., 0.}};
+    if (az.siguiente() % 16 == 0) p.c[az.menor_que(6)] = raro(az).c[0];
+    return p;
+}
+
+Huella distancia(const Motor &m, const Par &p, int salidas) {
+    Huella h;
+    double x3 = -7., y3 = -7.;
+    double *px = (salidas & 1) ? &x3 : nullptr, *py = (salidas & 2) ? &y3 : nullptr;
+    h.numeros.push_back(m.distancia(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4], p.c[5], px, py));
+    h.numeros.push_back(x3);
+    h.numeros.push_back(y3);
+    toma_reportes(h);
+    return h;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -225,5 +266,21 @@ int main(int argc, char **argv) {
         }
     }
     std::printf("%ld cases, %ld without report, %ld differ\n", n, sin_nada, fallos);
+    long fallos_d = 0;
+    const long nd = 400000;
+    for (long i = 0; i < nd; ++i) {
+        const Par p = punto_al_borde(az);
+        const int salidas = (i % 8 == 7) ? static_cast<int>(az.menor_que(3)) : 3;
+        const Huella x = distancia(con, p, salidas);
+        const Huella y = distancia(sin, p, salidas);
+        if (!iguales(x, y) && ++fallos_d <= 5) {
+            std::printf("distance differs at case %ld:", i);
+            for (int k = 0; k < 6; ++k) std::printf(" %.17g", p.c[k]);
+            std::printf("  %.17g %.17g %.17g / %.17g %.17g %.17g\n", x.numeros[0], x.numeros[1],
+                        x.numeros[2], y.numeros[0], y.numeros[1], y.numeros[2]);
+        }
+    }
+    std::printf("%ld distances, %ld differ\n", nd, fallos_d);
+    fallos += fallos_d;
     return fallos == 0 ? 0 : 1;
 }
