@@ -75,6 +75,8 @@ EQUIVALENT = [
     ("src/vovavavi/circulos.cpp", "if (std::fabs(r_inicio - r_punto) >= kEnArco) {",
      "if (std::fabs(r_inicio - r_punto) > kEnArco) {",
      "only called with cut points of the circle: the difference is rounding, never the double 1e-5"),
+    ("src/vovavavi/angulos.cpp", "} else if (-u > v) {", "} else if (-u >= v) {",
+     "on the tie -u == v both branches give exactly 6 (5 + 1 and 7 - 1), or the same NaN"),
     ("src/testvmat/testvmat.cpp", "i_compara(x2, caso.x2);", "i_compara(caso.x2, x2);",
      "fabs(a - b) equals fabs(b - a) exactly"),
 ]

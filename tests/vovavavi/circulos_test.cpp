@@ -131,6 +131,12 @@ TEST(LineCircleCuts, CountsPointsAndOrder) {
         {"vertical tangent", 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, kUntouched, kUntouched, {}},
         {"vertical, missing", 0, 0, 1, 1.5, 0, 0, 1, 0, kUntouched, kUntouched, kUntouched,
          kUntouched, {}},
+        // Roots exactly 1e-5 apart are two points; closer, one.
+        {"chord of exactly 1e-5", 0, 0, 1e-5 / 2, -3.25, 0, 1, 0, 2, 5e-6, 0, -5e-6, 0, {}},
+        {"chord of 8e-6", 0, 0, 4e-6, -3.25, 0, 1, 0, 1, 4e-6, 0, kUntouched, kUntouched, {}},
+        {"vertical chord of exactly 1e-5", 0, 0, 1e-5 / 2, 0, 7.5, 0, 1, 2, 0, 5e-6, 0, -5e-6, {}},
+        {"vertical chord of 8e-6", 0, 0, 4e-6, 0, 7.5, 0, 1, 1, 0, 4e-6, kUntouched, kUntouched,
+         {}},
         {"diagonal, offset circle", 2, 3, std::sqrt(2.0), 2, 3, h, h, 2, 3, 4, 1, 2, {}},
         {"direction not unit", 0, 0, 1, 0.5, 0, 0, 0.5, 2, 0.5, kS3 / 2, 0.5, -kS3 / 2,
          {"fabs(fabs(A) - 1.) < precision"}},

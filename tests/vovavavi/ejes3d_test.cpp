@@ -298,6 +298,8 @@ TEST(VectoresPerpendiculares, HorizontalAndUpwards) {
         {{0.96, 0, 0.28}, {0, 1, 0}, {-0.28, 0, 0.96}},
         {{0.96, 0, -0.28}, {0, 1, 0}, {0.28, 0, 0.96}},
         {{0, -0.8, -0.6}, {1, 0, 0}, {0, -0.6, 0.8}},
+        {{0.48, 0.64, 0.6}, {-0.8, 0.6, 0}, {-0.36, -0.48, 0.8}},
+        {{0.48, 0.64, -0.6}, {-0.8, 0.6, 0}, {0.36, 0.48, 0.8}},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << "v (" << k.v.x << ", " << k.v.y << ", " << k.v.z
@@ -392,6 +394,12 @@ TEST(MatrizTransformacionAutocad, NullPointersAreReported) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(Vx) != NULL", "(Vy) != NULL"}));
     expect_v3(u, {1, 0, 0}, "U");
     EXPECT_EQ(vz, 0);
+
+    V3 v{};
+    vovavavi_calcula_matriz_transformacion_autocad(0, 0, 1, nullptr, &u.y, &u.z, &v.x, &v.y,
+                                                   &v.z);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(Ux) != NULL"}));
+    expect_v3(v, {0, 1, 0}, "V");
 }
 
 }  // namespace

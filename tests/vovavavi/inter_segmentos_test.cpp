@@ -99,6 +99,10 @@ TEST(InterSegmentos, CasesOfContact) {
          {{5, 0}}, {{10, 0}}},
         {"partial overlap, seg1 reversed", Llamada::Inter, {10, 0, 0, 0}, {-5, 0, 5, 0},
          {{5, 0}}, {{0, 0}}},
+        {"partial overlap of 0.5, off the origin", Llamada::Inter, {2, 3, 12, 3},
+         {-3, 3, 2.5, 3}, {{2.5, 3}}, {{2, 3}}},
+        {"partial overlap of 0.5, seg2 reversed", Llamada::Inter, {2, 3, 12, 3},
+         {2.5, 3, -3, 3}, {{2.5, 3}}, {{2, 3}}},
         {"collinear, seg2 ends 5e-8 short of seg1's end", Llamada::Inter, {0, 0, 10, 0},
          {5, 0, 9.99999995, 0}, {{5, 0}}, {}},
         {"collinear, seg2 starts 5e-8 after seg1's start", Llamada::Inter, {0, 0, 10, 0},
@@ -159,6 +163,15 @@ TEST(InterSegmentos, CasesOfContact) {
          {{5, 0}}, {}},
         {"long seg1 ending on seg2", Llamada::Inter, {5 - 7.3e8, -7.7e8, 5, 0}, {0, 0, 10, 0}, {},
          {{5, 0}}},
+        // An estimate near a segment's start is kept: solving again from the
+        // far end would lose the exact contact.
+        {"long seg2 starting on seg1", Llamada::Inter, {0, 0, 10, 0}, {5, 0, 5 + 7.3e8, 7.7e8},
+         {{5, 0}}, {}},
+        {"long seg1 starting on seg2", Llamada::Inter, {5, 0, 5 + 7.3e8, 7.7e8}, {0, 0, 10, 0}, {},
+         {{5, 0}}},
+        // Offsets from seg1's line of -inf at both ends: on one side, no cut.
+        {"seg2 on a line at infinity", Llamada::Inter, {0, 0, 10, 0}, {2, INFINITY, 7, INFINITY},
+         {}, {}},
         {"partial overlap, raw engine", Llamada::Calcula, {0, 0, 10, 0}, {5, 0, 15, 0}, {{5, 0}}, {{10, 0}}},
     };
     for (const Caso &c : casos) {
@@ -170,6 +183,19 @@ TEST(InterSegmentos, CasesOfContact) {
         EXPECT_EQ(cortes(b), c.cortes2);
         EXPECT_EQ(vvtest::take_texts(), Texts{});
     }
+}
+
+TEST(InterSegmentos, FailedRefinementChecksKeepTheRecomputedValues) {
+    // At 1e13 the two estimates of a crossing at seg2's far end disagree by
+    // more than the checks allow: both are reported, the estimates from that
+    // end are kept, and the cut is seg2's end itself.
+    mt_segmento a = seg(1, 2, 11, 5);
+    mt_segmento b = seg(-7.3e12, -7.7e12, 6, 3.5);
+    mt_inter_segmentos(&a, &b);
+    EXPECT_EQ(cortes(a), (Pts{{6, 3.5}}));
+    EXPECT_EQ(cortes(b), Pts{});
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"fabs((alfa - alfa2) * det) < 1e-6",
+                                           "fabs((beta - beta2) * det) < 1e-6"}));
 }
 
 TEST(InterSegmentos, GeneralCrossingIsTheSameRoundedPointOnBoth) {
@@ -239,6 +265,30 @@ TEST(InterSegmentos, ToleranceIsCheckedAndUsedUnchanged) {
     EXPECT_EQ(vvtest::take_texts(),
               (Texts{"EPS > 0.", "(beta1 <= 2*EPS && beta2 <= 2*EPS) || (beta1 >= l2 - 2*EPS && "
                                  "beta2 >= l2 - 2*EPS)"}));
+
+    // Collinear and apart: with EPS = -1 the sanity check allows the other
+    // segment's positions up to -2 before its start, or from 2 past its end,
+    // both bounds included.
+    const struct {
+        double a[4], b[4];
+    } apartes[] = {
+        {{3, 7, 3.4, 7}, {5.5, 7, 8, 7}},  // A1 2.5, A2 2.1 before seg2
+        {{2.5, 7, 3, 7}, {5, 7, 8, 7}},  // A2 exactly 2 before seg2
+        {{3, 7, 2.5, 7}, {5, 7, 8, 7}},
+        {{5.5, 7, 6.2, 7}, {3, 7, 3.4, 7}},  // A1 2.1, A2 2.8 past seg2's end
+        {{5.5, 7, 6, 7}, {3, 7, 3.5, 7}},    // A1 exactly 2 past it
+        {{6, 7, 5.5, 7}, {3, 7, 3.5, 7}},
+    };
+    for (const auto &k : apartes) {
+        SCOPED_TRACE(::testing::Message() << k.a[0] << " " << k.a[2] << " / " << k.b[0] << " "
+                                          << k.b[2]);
+        mt_segmento p = seg(k.a[0], k.a[1], k.a[2], k.a[3]);
+        mt_segmento q = seg(k.b[0], k.b[1], k.b[2], k.b[3]);
+        mt_calcula_inter_segmentos_con_tolerancia(&p, &q, -1.0);
+        EXPECT_EQ(vvtest::take_texts(), (Texts{"EPS > 0."}));
+        EXPECT_EQ(cortes(p), Pts{});
+        EXPECT_EQ(cortes(q), Pts{});
+    }
 
     // The variant with ends does not check its tolerance.
     mt_inter_segmentos_con_extremos_con_precision_dada(&a, &b, 0.0);

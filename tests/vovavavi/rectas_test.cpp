@@ -321,6 +321,9 @@ TEST(TangentAndNormal, LengthUnitsAndOptionalFoot) {
     EXPECT_EQ(l, 3.0);
     EXPECT_EQ(t, 3.0);
     EXPECT_EQ(n, 4.0);
+    mt_distancias_tangente_y_normal_a_segmento(4, 5, 1, 1, 4, 1, &l, &t, &n, &xp, &yp);
+    EXPECT_EQ(xp, 4.0);
+    EXPECT_EQ(yp, 1.0);
     xp = 9;
     mt_distancias_tangente_y_normal_a_segmento(4, 5, 1, 1, 1, 11, &l, &t, &n, &xp, nullptr);
     EXPECT_EQ(t, 4.0);
