@@ -172,6 +172,14 @@ TEST(InterSegmentos, CasesOfContact) {
         // Offsets from seg1's line of -inf at both ends: on one side, no cut.
         {"seg2 on a line at infinity", Llamada::Inter, {0, 0, 10, 0}, {2, INFINITY, 7, INFINITY},
          {}, {}},
+        // The crossing is taken along seg1; along seg2 it rounds to the
+        // neighbouring multiple of 1e-8 in x.
+        {"crossing taken along seg1, with ends", Llamada::ConExtremos,
+         {-266446.5, 152906, 232689.25, -208797}, {126644, 103521.5, -195600.25, -93803.75},
+         {{-49474.882819370003, -4324.3423449100001}}, {{-49474.882819370003, -4324.3423449100001}}},
+        {"crossing taken along seg1", Llamada::Inter, {126644, 103521.5, -195600.25, -93803.75},
+         {-266446.5, 152906, 232689.25, -208797}, {{-49474.88281938, -4324.3423449100001}},
+         {{-49474.88281938, -4324.3423449100001}}},
         {"partial overlap, raw engine", Llamada::Calcula, {0, 0, 10, 0}, {5, 0, 15, 0}, {{5, 0}}, {{10, 0}}},
     };
     for (const Caso &c : casos) {
@@ -294,6 +302,28 @@ TEST(InterSegmentos, ToleranceIsCheckedAndUsedUnchanged) {
     mt_inter_segmentos_con_extremos_con_precision_dada(&a, &b, 0.0);
     EXPECT_EQ(vvtest::take_texts(), Texts{});
     EXPECT_EQ(cortes(a), (Pts{{10, 0}}));
+}
+
+TEST(InterSegmentos, ToleranceLongerThanTheSegments) {
+    // Collinear on y = 3, with EPS longer than seg2: every position snaps to
+    // an end, and seg1 lies at seg2's end.  The sanity check of that case
+    // allows seg2's ends within 2 EPS of seg1's ends only.
+    mt_segmento a = seg(-2, 3, 0.25, 3);
+    mt_segmento b = seg(-1.25, 3, -0.5, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 1.0);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"(alfa1 <= 2*EPS && alfa2 <= 2*EPS) || (alfa1 >= l1 - 2*EPS && alfa2 >= "
+                     "l1 - 2*EPS)"}));
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
+
+    // seg2's end 2.25 from seg1's start, within 2 EPS = 4: no report.
+    a = seg(-2, 3, 2.25, 3);
+    b = seg(-1.75, 3, 0, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 2.0);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
 }
 
 TEST(InterSegmentos, DegenerateSegmentsReportOnceAndTakePart) {

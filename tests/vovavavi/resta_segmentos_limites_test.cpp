@@ -69,6 +69,23 @@ TEST(SubtractionOffTheOrigin, CasesOnASlantedLine) {
     EXPECT_EQ(resta(0.01, A, {en_linea(3, 0.5), en_linea(6, 0.5)}), Tramos{A});
 }
 
+TEST(SubtractionOffTheOrigin, EndsWithinTheToleranceAlongButAside) {
+    // B = (3, 2)-(10, 2), tol 0.01.  An end of A 0.008 along and 0.008 aside
+    // from B's end is farther than tol from it, but not beyond it by tn: A
+    // lies within B, nothing is left and nothing is reported.
+    EXPECT_EQ(resta(0.01, {{3.008, 2.008}, {6, 2.008}}, {{3, 2}, {10, 2}}), Tramos{});
+    EXPECT_EQ(resta(0.01, {{5, 2.008}, {9.992, 2.008}}, {{3, 2}, {10, 2}}), Tramos{});
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+TEST(SubtractionOffTheOrigin, StartExactlyTolBeforeB) {
+    // tol 0.5: A's start is exactly tol before B's start (t1 = -tn, and
+    // squared distance tol^2, not below it), so A does not begin at B's
+    // start; it ends beyond B: the remnant runs from A's end back to B's end.
+    EXPECT_EQ(resta(0.5, {{1.5, 3}, {17, 3}}, {{2, 3}, {12, 3}}), (Tramos{{{17, 3}, {12, 3}}}));
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 TEST(SubtractionOffTheOrigin, RemnantOnTheDiagonal) {
     // Remnants with both ends on y = x, running against A as on any line.
     EXPECT_EQ(resta(0.01, {{-1, -1}, {3, 3}}, {{1, 1}, {5, 5}}), (Tramos{{{1, 1}, {-1, -1}}}));
