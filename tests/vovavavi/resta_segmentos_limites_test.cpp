@@ -86,6 +86,19 @@ TEST(SubtractionOffTheOrigin, StartExactlyTolBeforeB) {
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
+TEST(SubtractionOffTheOrigin, CoveringAWithTheStartRemnantExactlyTolLong) {
+    // tol 0.5: A covers B and sticks out at both ends, but A's start lies
+    // exactly tol from B's start (squared distance 0.25 to the bit; along B
+    // it rounds to just beyond -tn).  That remnant is not longer than tol:
+    // the one at B's end is the single remnant, written first.
+    const Pt b1{2, -3}, b2{10.834782501042612, 1.6847217803484611};
+    const Pt a1{1.5582608749478681, -3.2342360890174207};
+    const Pt a2{14.368695501459658, 3.5586104924878454};
+    ASSERT_EQ(mt_pseudoDistancia(b1.x, b1.y, a1.x, a1.y), 0.25);
+    EXPECT_EQ(resta(0.5, {a1, a2}, {b1, b2}), (Tramos{{b2, a2}}));
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 TEST(SubtractionOffTheOrigin, RemnantOnTheDiagonal) {
     // Remnants with both ends on y = x, running against A as on any line.
     EXPECT_EQ(resta(0.01, {{-1, -1}, {3, 3}}, {{1, 1}, {5, 5}}), (Tramos{{{1, 1}, {-1, -1}}}));
