@@ -109,6 +109,8 @@ TEST(InterSegmentos, CasesOfContact) {
          {5e-8, 0, 5, 0}, {{5, 0}}, {}},
         {"shallow crossing, sine 1e-10", Llamada::Inter, {0, 0, 10, 0}, {-5, -1e-9, 15, 1e-9},
          {{5, 0}}, {{5, 0}}},
+        {"shallow crossing, sine 5e-12", Llamada::Inter, {0, 0, 10, 0}, {-5, -5e-11, 15, 5e-11},
+         {{5, 0}}, {{5, 0}}},
         // Lines too close to parallel to cross: seg2 runs along seg1's line.
         {"nearly parallel across seg1's line", Llamada::Inter, {0, 0, 10, 0},
          {2, -2e-12, 8, 2e-12}, {{2, -2e-12}, {8, 2e-12}}, {}},
