@@ -54,6 +54,7 @@ TEST(IntegerRounding, ResultsAndReports) {
         {"FLOOR_ulong", as64<FLOOR_ulong>, kNaN, 0, {"f >= 0."}},
         {"CEIL_ulong", as64<CEIL_ulong>, 4294967295.00004, 4294967295LL, {}},
         {"CEIL_ulong", as64<CEIL_ulong>, -1.5, 4294967295LL, {"f >= 0."}},
+        {"CEIL_ulong", as64<CEIL_ulong>, 4294967296.5, 1, {"f <= ULONG_MAX"}},
         // half away from zero
         {"defmath_round", as64<defmath_round>, 2.5, 3, {}},
         {"defmath_round", as64<defmath_round>, -2.5, -3, {}},

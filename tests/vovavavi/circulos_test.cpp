@@ -222,6 +222,18 @@ TEST(LineArcCuts, OnlyCutsOnTheArcCountAndFillTheFirstSlotFirst) {
     }
 }
 
+TEST(LineArcCuts, ALineMissingTheCircleCutsNoArc) {
+    // Centre (1, 0), from (2, 0) through 270 degrees: the arc passes the
+    // origin.  The line y = 5 misses the circle.
+    double x1 = kUntouched, y1 = kUntouched, x2 = kUntouched, y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(1, 0, 2, 0, 270, 5, 5, 1, 0, &x1, &y1,
+                                                          &x2, &y2),
+              0);
+    EXPECT_EQ(x1, kUntouched);
+    EXPECT_EQ(y1, kUntouched);
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 TEST(LineArcCuts, OutputsAreOptional) {
     EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 4, 4, 4, 180, 0, 4.5, 1, 0, nullptr,
                                                           nullptr, nullptr, nullptr),

@@ -179,6 +179,17 @@ TEST(EjesSegunVectorXLocal, NullPointersAreReportedAndSkipped) {
     EXPECT_EQ(y2, 1);
     EXPECT_EQ(x3, 0);
     EXPECT_EQ(y3, 0);
+
+    // The complementary pattern: every output checked, in order.
+    double y1 = 9, x2 = 9, z2 = 9, z3 = 9;
+    mt_calcular_ejes_segun_vector_x_local(1, 0, 0, nullptr, &y1, nullptr, &x2, nullptr, &z2,
+                                          nullptr, nullptr, &z3, 0);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(x1) != NULL", "(z1) != NULL", "(y2) != NULL",
+                                           "(x3) != NULL", "(y3) != NULL"}));
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(x2, 0);
+    EXPECT_EQ(z2, 0);
+    EXPECT_EQ(z3, 1);
 }
 
 // ---- mt_calcular_ejes_3D_dados_2_puntos -------------------------------------

@@ -94,6 +94,11 @@ TEST(InterSegmentos, CasesOfContact) {
          {{0, 3}, {0, 7}}, {}},
         {"seg1 inside seg2", Llamada::Inter, {7, 0, 3, 0}, {0, 0, 10, 0}, {},
          {{3, 0}, {7, 0}}},
+        {"seg1 inside seg2, off the origin", Llamada::Inter, {3, 2, 7, 2}, {0, 2, 10, 2}, {},
+         {{3, 2}, {7, 2}}},
+        // On a slanted line of direction (0.8, 0.6).
+        {"partial overlap, slanted", Llamada::Inter, {1, 2, 9, 8}, {5, 5, 13, 11}, {{5, 5}},
+         {{9, 8}}},
         {"partial overlap", Llamada::Inter, {0, 0, 10, 0}, {5, 0, 15, 0}, {{5, 0}}, {{10, 0}}},
         {"partial overlap, seg2 reversed", Llamada::Inter, {0, 0, 10, 0}, {15, 0, 5, 0},
          {{5, 0}}, {{10, 0}}},
@@ -139,6 +144,9 @@ TEST(InterSegmentos, CasesOfContact) {
          {9.99999999, -5, 9.99999999, 5}, {}, {{10, 0}}},
         {"crossing at 9.9999", Llamada::Inter, {0, 0, 10, 0}, {9.9999, -5, 9.9999, 5},
          {{9.9999, 0}}, {{9.9999, 0}}},
+        // Exactly EPS from seg1's start is not within it.
+        {"crossing exactly 1e-7 from seg1's start", Llamada::Inter, {0, 0, 10, 0},
+         {1e-7, -5, 1e-7, 5}, {{1e-7, 0}}, {{1e-7, 0}}},
         {"crossing 1e-8 from seg2's start", Llamada::Inter, {0, 0, 10, 0}, {5, -1e-8, 5, 5},
          {{5, -1e-8}}, {}},
         // The snap is also bounded by a ten-thousandth of the length (1e-8 here).
@@ -299,6 +307,12 @@ TEST(InterSegmentos, ToleranceIsCheckedAndUsedUnchanged) {
         EXPECT_EQ(cortes(p), Pts{});
         EXPECT_EQ(cortes(q), Pts{});
     }
+
+    mt_segmento p = seg(0, 0, 10, 0);
+    mt_segmento q = seg(5, -5, 5, 5);
+    mt_inter_segmentos_con_precision_dada(&p, &q, 0.0);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"EPS > 0."}));
+    EXPECT_EQ(cortes(p), (Pts{{5, 0}}));
 
     // The variant with ends does not check its tolerance.
     mt_inter_segmentos_con_extremos_con_precision_dada(&a, &b, 0.0);
