@@ -105,6 +105,10 @@ EQUIVALENT = [
      "double modulo_u = mt_modulo_vector_2D(uy, ux);", "x * x + y * y commutes exactly"),
     ("src/vovavavi/raices.cpp", 'VV_CHECK(!(p >= 0.), "p < 0.");', 'VV_CHECK(!(p >= 1.), "p < 0.");',
      "in this branch q * q + p^3 < 0, so p < 0 (a NaN passes both)"),
+    ("src/vovavavi/arcos.cpp", "double tP2 = 0., nP2 = 0.;", "double tP2 = 1., nP2 = 0.;",
+     "tP2 is written by the position call before each read"),
+    ("src/vovavavi/arcos.cpp", "double tP2 = 0., nP2 = 0.;", "double tP2 = 0., nP2 = 1.;",
+     "as above, nP2 too"),
     ("src/testvmat/testvmat.cpp", "i_compara(x2, caso.x2);", "i_compara(caso.x2, x2);",
      "fabs(a - b) equals fabs(b - a) exactly"),
 ]

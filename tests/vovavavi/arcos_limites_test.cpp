@@ -52,6 +52,17 @@ TEST(ArcsOffTheOrigin, ArcThroughPseudoAngleZero) {
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
+TEST(ArcsOffTheOrigin, RadiusOfExactly1e11IsReported) {
+    vantbool h1 = 0, h2 = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mt_inter_arcos(3, 1, 1e-11, 7, 1, 1, &h1, &x1, &y1, &h2, &x2, &y2);
+    EXPECT_EQ(vvtest::take_texts(), (std::vector<std::string>{"r1 > Eps"}));
+    mt_inter_arcos(3, 1, 2, 7, 1, 1e-11, &h1, &x1, &y1, &h2, &x2, &y2);
+    EXPECT_EQ(vvtest::take_texts(), (std::vector<std::string>{"r2 > Eps"}));
+    EXPECT_EQ(h1, FALSO);
+    EXPECT_EQ(h2, FALSO);
+}
+
 TEST(ArcsOffTheOrigin, CutsOfCirclesWithAsymmetricCentres) {
     // Centres (1, 3) and (9, 3), both of radius 5: cuts at (5, 6), on the
     // left of C1 -> C2, and (5, 0).

@@ -75,6 +75,16 @@ TEST(CommonTangent, ImpossibleTangentsGiveNaNAndReports) {
     EXPECT_TRUE(std::isnan(x1) && std::isnan(y1) && std::isnan(x2) && std::isnan(y2));
     // A NaN point passes "n < 0." (reported only for n >= 0) but not "n > 0.".
     EXPECT_EQ(texts_with_label(vvtest::kVovavavi), (Texts{"l >= r1 + r2", "n > 0."}));
+
+    // Touching circles, centres (1, 2) and (6, 2), radii 2 and 3: l equals
+    // r1 + r2, so the tangent exists; its point (3, 2) lies on the line of
+    // centres, on neither side.
+    mt_calcula_tangente_comun_a_dos_circulos(1, 2, 2, 6, 2, 3, CIERTO, &x1, &y1, FALSO, &x2, &y2);
+    EXPECT_EQ(x1, 3);
+    EXPECT_EQ(y1, 2);
+    EXPECT_EQ(x2, 3);
+    EXPECT_EQ(y2, 2);
+    EXPECT_EQ(texts_with_label(vvtest::kVovavavi), (Texts{"n > 0.", "n < 0."}));
 }
 
 TEST(CommonTangent, SideChecksCompareWithOne) {

@@ -159,6 +159,11 @@ TEST(WidenSides, UnpairedPointersAreReportedInOrder) {
                           nullptr, nullptr);
     EXPECT_EQ(reports(), Texts{"yce2 == NULL"});
     EXPECT_EQ(e, 500);
+    // Only the second half of side 1's far end.
+    mt_ensancha_lados_dir(0, 0, 10, -1, 0, 1, 10, 0, 1, 1, &a, &b, nullptr, nullptr, nullptr, &e,
+                          nullptr, nullptr);
+    EXPECT_EQ(reports(), Texts{"y1e == NULL"});
+    EXPECT_EQ(e, 500);
 
     // Parallel sides with xce2 but no yce2.
     mt_ensancha_lados_dir(0, 0, 10, -1, 0, 1, 10, 1, 0, 2, &a, &b, &c, nullptr, nullptr, nullptr,
