@@ -109,6 +109,10 @@ EQUIVALENT = [
      "tP2 is written by the position call before each read"),
     ("src/vovavavi/arcos.cpp", "double tP2 = 0., nP2 = 0.;", "double tP2 = 0., nP2 = 1.;",
      "as above, nP2 too"),
+    ("src/vovavavi/raices.cpp",
+     'VV_CHECK(z1 > 0. || z2 > 0. || z3 > 0., "z1 > 0. || z2 > 0. || z3 > 0.");',
+     'VV_CHECK(z1 > 0. || z2 > 1. || z3 > 0., "z1 > 0. || z2 > 0. || z3 > 0.");',
+     "z2 is at most -nb / 3 and z1 at least that (cosines of opposite signs): z2 > 0 implies z1 > 0"),
     ("src/testvmat/testvmat.cpp", "i_compara(x2, caso.x2);", "i_compara(caso.x2, x2);",
      "fabs(a - b) equals fabs(b - a) exactly"),
 ]

@@ -333,6 +333,15 @@ TEST(InterSegmentos, ToleranceLongerThanTheSegments) {
     EXPECT_EQ(cortes(a), Pts{});
     EXPECT_EQ(cortes(b), Pts{});
 
+    // seg2 snaps to seg1's start; seg1's ends, 0.25 and 4.25 along seg2, are
+    // no more than 2 EPS = 4 short of seg2's end: no report.
+    a = seg(-2.75, 3, 1.25, 3);
+    b = seg(-3, 3, -1, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 2.0);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
+
     // seg2's end 2.25 from seg1's start, within 2 EPS = 4: no report.
     a = seg(-2, 3, 2.25, 3);
     b = seg(-1.75, 3, 0, 3);

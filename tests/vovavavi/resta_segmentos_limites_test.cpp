@@ -99,6 +99,17 @@ TEST(SubtractionOffTheOrigin, CoveringAWithTheStartRemnantExactlyTolLong) {
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
+TEST(SubtractionOffTheOrigin, CoveringAWithTheEndRemnantExactlyTolLong) {
+    // As above at the other end: A's end lies exactly tol beyond B's end,
+    // so only the remnant at B's start is left.
+    const Pt b1{2, -3}, b2{-6.399359965074968, -8.4268547223134522};
+    const Pt a1{5.3597439860299882, -0.82925811107461866};
+    const Pt a2{-6.8193279633287167, -8.6981974584291244};
+    ASSERT_EQ(mt_pseudoDistancia(b2.x, b2.y, a2.x, a2.y), 0.25);
+    EXPECT_EQ(resta(0.5, {a1, a2}, {b1, b2}), (Tramos{{a1, b1}}));
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 TEST(SubtractionOffTheOrigin, RemnantOnTheDiagonal) {
     // Remnants with both ends on y = x, running against A as on any line.
     EXPECT_EQ(resta(0.01, {{-1, -1}, {3, 3}}, {{1, 1}, {5, 5}}), (Tramos{{{1, 1}, {-1, -1}}}));
