@@ -268,6 +268,8 @@ TEST(EllipsePoint, DirectionScalesAndRotation) {
         {"along -y", 3 * kPi / 2, 2, 1, 1, 1, 0, 0, -1},
         {"45 degrees", kPi / 4, 2, 1, 1, 1, 0, d, d},
         {"135 degrees", 3 * kPi / 4, 2, 1, 1, 1, 0, -d, d},
+        // on y = x / 2: x^2 / 4 + x^2 / 4 = 1
+        {"slope 1/2", std::atan(0.5), 2, 1, 1, 1, 0, std::sqrt(2.0), std::sqrt(0.5)},
         {"scaled, no rotation", 0, 2, 1, 3, 1, 0, 6, 0},
         {"turned a quarter", kPi / 2, 2, 1, 1, 1, kPi / 2, 0, 2},
         {"negative turn is ignored", kPi / 2, 2, 1, 1, 1, -kPi / 2, 0, 1},
