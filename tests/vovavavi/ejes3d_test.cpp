@@ -119,6 +119,11 @@ TEST(GiraV1SobreV2, NullPointersAreReportedInOrder) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(y1) != NULL", "(x2) != NULL", "(y2) != NULL"}));
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
+    mt_gira_v1_sobre_v2(0.6, 0.8, nullptr, &a, nullptr, &b, nullptr, nullptr);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(x1) != NULL", "(z1) != NULL", "(y2) != NULL",
+                                           "(z2) != NULL"}));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
 }
 
 // ---- mt_calcular_ejes_segun_vector_x_local ---------------------------------
