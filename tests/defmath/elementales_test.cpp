@@ -55,6 +55,7 @@ TEST(Elementary, ResultsAndReportsInOrder) {
         {"LOG", LOG, kNaN, kNaN, {"x > 0.", "_isnan(x) == 0", "_isnan(logaritmo) == 0"}},
         {"LOG10", LOG10, 1000.0, 3.0, {}},
         {"LOG10", LOG10, 0.0, -kInf, {"x > 0."}},
+        {"LOG10", LOG10, 0.5, -0.3010299956639812, {}},
         {"LOG10", LOG10, -10.0, kNaN, {"x > 0.", "_isnan(logaritmo) == 0"}},
         {"defmath_raiz_cubica", defmath_raiz_cubica, kNaN, kNaN,
          {"_isnan(x) == 0", "_isnan(raiz_cubica) == 0"}},

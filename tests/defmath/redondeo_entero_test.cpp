@@ -45,10 +45,16 @@ TEST(IntegerRounding, ResultsAndReports) {
         {"CEIL", as64<CEIL>, kNaN, 0, {"f >= INT_MIN"}},
         {"FLOOR_ulong", as64<FLOOR_ulong>, 2.99996, 3, {}},
         {"FLOOR_ulong", as64<FLOOR_ulong>, -1.0, 4294967295LL, {"f >= 0."}},
+        // 0 itself is in range: a value that floors or ceils to 0 is no report
+        {"FLOOR_ulong", as64<FLOOR_ulong>, 0.7, 0, {}},
+        {"FLOOR_ulong", as64<FLOOR_ulong>, -0.00004, 0, {}},
+        {"CEIL_ulong", as64<CEIL_ulong>, -0.3, 0, {}},
+        {"CEIL_ulong", as64<CEIL_ulong>, 0.00004, 0, {}},
         {"FLOOR_ulong", as64<FLOOR_ulong>, 4294967296.0, 0, {"f <= ULONG_MAX"}},
         {"FLOOR_ulong", as64<FLOOR_ulong>, kNaN, 0, {"f >= 0."}},
         {"CEIL_ulong", as64<CEIL_ulong>, 4294967295.00004, 4294967295LL, {}},
         {"CEIL_ulong", as64<CEIL_ulong>, -1.5, 4294967295LL, {"f >= 0."}},
+        {"CEIL_ulong", as64<CEIL_ulong>, 4294967296.5, 1, {"f <= ULONG_MAX"}},
         // half away from zero
         {"defmath_round", as64<defmath_round>, 2.5, 3, {}},
         {"defmath_round", as64<defmath_round>, -2.5, -3, {}},

@@ -72,6 +72,8 @@ TEST(PrecRedondeaDecimalesPorDefecto, RoundsDown) {
 
     prec_redondea_decimales_por_defecto(1.0, -1.0);
     EXPECT_EQ(vvtest::take_texts(), (Texts{"prec > 0.0"}));
+    prec_redondea_decimales_por_defecto(1.5, 0.0);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"prec > 0.0"}));
 }
 
 TEST(PrecRedondeaDecimalesPorExceso, RoundsUp) {

@@ -395,6 +395,9 @@ TEST(AnguloMayor, ComparesCounterClockwiseFromTheReference) {
         // The reference itself is at 0, ahead of everything else.
         {"on the reference", 0, 0, 0, 1, 0, 2, -1, 0, -1},
         {"reference below x", 0, 0, 0, -1, 1, 0, -1, 0, -1},
+        // Off the origin: reference at 315 degrees, P2 at 300 (just clockwise
+        // of it, almost a full turn on), P3 at 90.
+        {"both below x, P2 just clockwise", 2, 3, 3, 2, 2.5, 3 - 0.8660254037844386, 2, 4, 1},
         {"within tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 2e-5, 0},
         {"beyond tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 5e-5, -1},
     };

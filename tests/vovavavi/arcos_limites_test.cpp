@@ -10,8 +10,8 @@ namespace {
 
 TEST(ArcsOffTheOrigin, ArcThroughTheZeroDirectionWithFoot) {
     // Centre (10, 20), radius sqrt(2), counter-clockwise from -45 to 45
-    // degrees: through the direction of pseudo-angle 0.  P lies on the end
-    // direction, beyond the circle.
+    // degrees: through the direction of angle 0 (pseudo-angle 3, no wrap).
+    // P lies on the end direction, beyond the circle.
     const double s2 = std::sqrt(2.0);
     double dist = 0, x3 = 0, y3 = 0;
     const double t =
@@ -29,6 +29,38 @@ TEST(ArcsOffTheOrigin, ArcThroughTheZeroDirectionWithFoot) {
     EXPECT_NEAR(x3, 10 - s2, 1e-13);
     EXPECT_NEAR(y3, 20, 1e-13);
     EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+TEST(ArcsOffTheOrigin, ArcThroughPseudoAngleZero) {
+    // Centre (10, 20), radius 2, from 180 to 270 degrees: the range wraps
+    // through the direction (-1, -1) of pseudo-angle 0.  P, in the direction
+    // (-1, -2) of pseudo-angle 0.5, lies 1.5 of the 2 units from the start.
+    const double s5 = std::sqrt(5.0);
+    double dist = 0, x3 = 0, y3 = 0;
+    double t = mt_posicion_relativa_a_arco(9, 18, 8, 20, 10, 18, 10, 20, CIERTO, &dist, &x3, &y3);
+    EXPECT_EQ(t, 0.75);
+    EXPECT_NEAR(dist, s5 - 2, 1e-14);
+    EXPECT_NEAR(x3, 10 - 2 / s5, 1e-13);
+    EXPECT_NEAR(y3, 20 - 4 / s5, 1e-13);
+    // The same quarter clockwise from 270 degrees: a quarter of the way.
+    t = mt_posicion_relativa_a_arco(9, 18, 10, 18, 8, 20, 10, 20, FALSO, &dist, &x3, &y3);
+    EXPECT_EQ(t, 0.25);
+    EXPECT_NEAR(dist, s5 - 2, 1e-14);
+    // Before the wrap, in the direction (-2, -1) of pseudo-angle 7.5.
+    t = mt_posicion_relativa_a_arco(8, 19, 8, 20, 10, 18, 10, 20, CIERTO, &dist, &x3, &y3);
+    EXPECT_EQ(t, 0.25);
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+TEST(ArcsOffTheOrigin, RadiusOfExactly1e11IsReported) {
+    vantbool h1 = 0, h2 = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mt_inter_arcos(3, 1, 1e-11, 7, 1, 1, &h1, &x1, &y1, &h2, &x2, &y2);
+    EXPECT_EQ(vvtest::take_texts(), (std::vector<std::string>{"r1 > Eps"}));
+    mt_inter_arcos(3, 1, 2, 7, 1, 1e-11, &h1, &x1, &y1, &h2, &x2, &y2);
+    EXPECT_EQ(vvtest::take_texts(), (std::vector<std::string>{"r2 > Eps"}));
+    EXPECT_EQ(h1, FALSO);
+    EXPECT_EQ(h2, FALSO);
 }
 
 TEST(ArcsOffTheOrigin, CutsOfCirclesWithAsymmetricCentres) {

@@ -75,6 +75,16 @@ TEST(CommonTangent, ImpossibleTangentsGiveNaNAndReports) {
     EXPECT_TRUE(std::isnan(x1) && std::isnan(y1) && std::isnan(x2) && std::isnan(y2));
     // A NaN point passes "n < 0." (reported only for n >= 0) but not "n > 0.".
     EXPECT_EQ(texts_with_label(vvtest::kVovavavi), (Texts{"l >= r1 + r2", "n > 0."}));
+
+    // Touching circles, centres (1, 2) and (6, 2), radii 2 and 3: l equals
+    // r1 + r2, so the tangent exists; its point (3, 2) lies on the line of
+    // centres, on neither side.
+    mt_calcula_tangente_comun_a_dos_circulos(1, 2, 2, 6, 2, 3, CIERTO, &x1, &y1, FALSO, &x2, &y2);
+    EXPECT_EQ(x1, 3);
+    EXPECT_EQ(y1, 2);
+    EXPECT_EQ(x2, 3);
+    EXPECT_EQ(y2, 2);
+    EXPECT_EQ(texts_with_label(vvtest::kVovavavi), (Texts{"n > 0.", "n < 0."}));
 }
 
 TEST(CommonTangent, SideChecksCompareWithOne) {
@@ -131,6 +141,12 @@ TEST(LineCircleCuts, CountsPointsAndOrder) {
         {"vertical tangent", 0, 0, 1, 1, 0, 0, 1, 1, 1, 0, kUntouched, kUntouched, {}},
         {"vertical, missing", 0, 0, 1, 1.5, 0, 0, 1, 0, kUntouched, kUntouched, kUntouched,
          kUntouched, {}},
+        // Roots exactly 1e-5 apart are two points; closer, one.
+        {"chord of exactly 1e-5", 0, 0, 1e-5 / 2, -3.25, 0, 1, 0, 2, 5e-6, 0, -5e-6, 0, {}},
+        {"chord of 8e-6", 0, 0, 4e-6, -3.25, 0, 1, 0, 1, 4e-6, 0, kUntouched, kUntouched, {}},
+        {"vertical chord of exactly 1e-5", 0, 0, 1e-5 / 2, 0, 7.5, 0, 1, 2, 0, 5e-6, 0, -5e-6, {}},
+        {"vertical chord of 8e-6", 0, 0, 4e-6, 0, 7.5, 0, 1, 1, 0, 4e-6, kUntouched, kUntouched,
+         {}},
         {"diagonal, offset circle", 2, 3, std::sqrt(2.0), 2, 3, h, h, 2, 3, 4, 1, 2, {}},
         {"direction not unit", 0, 0, 1, 0.5, 0, 0, 0.5, 2, 0.5, kS3 / 2, 0.5, -kS3 / 2,
          {"fabs(fabs(A) - 1.) < precision"}},
@@ -216,6 +232,18 @@ TEST(LineArcCuts, OnlyCutsOnTheArcCountAndFillTheFirstSlotFirst) {
     }
 }
 
+TEST(LineArcCuts, ALineMissingTheCircleCutsNoArc) {
+    // Centre (1, 0), from (2, 0) through 270 degrees: the arc passes the
+    // origin.  The line y = 5 misses the circle.
+    double x1 = kUntouched, y1 = kUntouched, x2 = kUntouched, y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(1, 0, 2, 0, 270, 5, 5, 1, 0, &x1, &y1,
+                                                          &x2, &y2),
+              0);
+    EXPECT_EQ(x1, kUntouched);
+    EXPECT_EQ(y1, kUntouched);
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 TEST(LineArcCuts, OutputsAreOptional) {
     EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 4, 4, 4, 180, 0, 4.5, 1, 0, nullptr,
                                                           nullptr, nullptr, nullptr),
@@ -240,6 +268,8 @@ TEST(EllipsePoint, DirectionScalesAndRotation) {
         {"along -y", 3 * kPi / 2, 2, 1, 1, 1, 0, 0, -1},
         {"45 degrees", kPi / 4, 2, 1, 1, 1, 0, d, d},
         {"135 degrees", 3 * kPi / 4, 2, 1, 1, 1, 0, -d, d},
+        // on y = x / 2: x^2 / 4 + x^2 / 4 = 1
+        {"slope 1/2", std::atan(0.5), 2, 1, 1, 1, 0, std::sqrt(2.0), std::sqrt(0.5)},
         {"scaled, no rotation", 0, 2, 1, 3, 1, 0, 6, 0},
         {"turned a quarter", kPi / 2, 2, 1, 1, 1, kPi / 2, 0, 2},
         {"negative turn is ignored", kPi / 2, 2, 1, 1, 1, -kPi / 2, 0, 1},

@@ -119,6 +119,11 @@ TEST(GiraV1SobreV2, NullPointersAreReportedInOrder) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(y1) != NULL", "(x2) != NULL", "(y2) != NULL"}));
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
+    mt_gira_v1_sobre_v2(0.6, 0.8, nullptr, &a, nullptr, &b, nullptr, nullptr);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(x1) != NULL", "(z1) != NULL", "(y2) != NULL",
+                                           "(z2) != NULL"}));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
 }
 
 // ---- mt_calcular_ejes_segun_vector_x_local ---------------------------------
@@ -179,6 +184,17 @@ TEST(EjesSegunVectorXLocal, NullPointersAreReportedAndSkipped) {
     EXPECT_EQ(y2, 1);
     EXPECT_EQ(x3, 0);
     EXPECT_EQ(y3, 0);
+
+    // The complementary pattern: every output checked, in order.
+    double y1 = 9, x2 = 9, z2 = 9, z3 = 9;
+    mt_calcular_ejes_segun_vector_x_local(1, 0, 0, nullptr, &y1, nullptr, &x2, nullptr, &z2,
+                                          nullptr, nullptr, &z3, 0);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(x1) != NULL", "(z1) != NULL", "(y2) != NULL",
+                                           "(x3) != NULL", "(y3) != NULL"}));
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(x2, 0);
+    EXPECT_EQ(z2, 0);
+    EXPECT_EQ(z3, 1);
 }
 
 // ---- mt_calcular_ejes_3D_dados_2_puntos -------------------------------------
@@ -298,6 +314,8 @@ TEST(VectoresPerpendiculares, HorizontalAndUpwards) {
         {{0.96, 0, 0.28}, {0, 1, 0}, {-0.28, 0, 0.96}},
         {{0.96, 0, -0.28}, {0, 1, 0}, {0.28, 0, 0.96}},
         {{0, -0.8, -0.6}, {1, 0, 0}, {0, -0.6, 0.8}},
+        {{0.48, 0.64, 0.6}, {-0.8, 0.6, 0}, {-0.36, -0.48, 0.8}},
+        {{0.48, 0.64, -0.6}, {-0.8, 0.6, 0}, {0.36, 0.48, 0.8}},
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(testing::Message() << "v (" << k.v.x << ", " << k.v.y << ", " << k.v.z
@@ -392,6 +410,12 @@ TEST(MatrizTransformacionAutocad, NullPointersAreReported) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(Vx) != NULL", "(Vy) != NULL"}));
     expect_v3(u, {1, 0, 0}, "U");
     EXPECT_EQ(vz, 0);
+
+    V3 v{};
+    vovavavi_calcula_matriz_transformacion_autocad(0, 0, 1, nullptr, &u.y, &u.z, &v.x, &v.y,
+                                                   &v.z);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(Ux) != NULL"}));
+    expect_v3(v, {0, 1, 0}, "V");
 }
 
 }  // namespace

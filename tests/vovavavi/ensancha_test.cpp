@@ -120,6 +120,19 @@ TEST(WidenSides, CornerLiesOnBothOffsetLines) {
     EXPECT_EQ(reports(), Texts{});
 }
 
+TEST(WidenSides, ParallelSidesOffTheOriginGiveTwoCorners) {
+    // Vertex (3, 4): side 1 runs back along -x, side 2 on along +x.  Side 1's
+    // corner is 1 to its left, side 2's is 2 to its right: both below.
+    double xce1 = 0, yce1 = 0, xce2 = 0, yce2 = 0;
+    mt_ensancha_lados_dir(3, 4, 5, -1, 0, 1, 5, 1, 0, 2, &xce1, &yce1, &xce2, &yce2, nullptr,
+                          nullptr, nullptr, nullptr);
+    EXPECT_EQ(xce1, 3);
+    EXPECT_EQ(yce1, 3);
+    EXPECT_EQ(xce2, 3);
+    EXPECT_EQ(yce2, 2);
+    EXPECT_EQ(reports(), Texts{});
+}
+
 TEST(WidenSides, UnpairedPointersAreReportedInOrder) {
     double a = 100, b = 200, c = 300, d = 400, e = 500;
 
@@ -145,6 +158,11 @@ TEST(WidenSides, UnpairedPointersAreReportedInOrder) {
     mt_ensancha_lados_dir(0, 0, 10, -1, 0, 1, 10, 0, 1, 1, &a, &b, nullptr, &e, nullptr, nullptr,
                           nullptr, nullptr);
     EXPECT_EQ(reports(), Texts{"yce2 == NULL"});
+    EXPECT_EQ(e, 500);
+    // Only the second half of side 1's far end.
+    mt_ensancha_lados_dir(0, 0, 10, -1, 0, 1, 10, 0, 1, 1, &a, &b, nullptr, nullptr, nullptr, &e,
+                          nullptr, nullptr);
+    EXPECT_EQ(reports(), Texts{"y1e == NULL"});
     EXPECT_EQ(e, 500);
 
     // Parallel sides with xce2 but no yce2.

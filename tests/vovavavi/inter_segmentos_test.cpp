@@ -95,16 +95,27 @@ TEST(InterSegmentos, CasesOfContact) {
          {{0, 3}, {0, 7}}, {}},
         {"seg1 inside seg2", Llamada::Inter, {7, 0, 3, 0}, {0, 0, 10, 0}, {},
          {{3, 0}, {7, 0}}},
+        {"seg1 inside seg2, off the origin", Llamada::Inter, {3, 2, 7, 2}, {0, 2, 10, 2}, {},
+         {{3, 2}, {7, 2}}},
+        // On a slanted line of direction (0.8, 0.6).
+        {"partial overlap, slanted", Llamada::Inter, {1, 2, 9, 8}, {5, 5, 13, 11}, {{5, 5}},
+         {{9, 8}}},
         {"partial overlap", Llamada::Inter, {0, 0, 10, 0}, {5, 0, 15, 0}, {{5, 0}}, {{10, 0}}},
         {"partial overlap, seg2 reversed", Llamada::Inter, {0, 0, 10, 0}, {15, 0, 5, 0},
          {{5, 0}}, {{10, 0}}},
         {"partial overlap, seg1 reversed", Llamada::Inter, {10, 0, 0, 0}, {-5, 0, 5, 0},
          {{5, 0}}, {{0, 0}}},
+        {"partial overlap of 0.5, off the origin", Llamada::Inter, {2, 3, 12, 3},
+         {-3, 3, 2.5, 3}, {{2.5, 3}}, {{2, 3}}},
+        {"partial overlap of 0.5, seg2 reversed", Llamada::Inter, {2, 3, 12, 3},
+         {2.5, 3, -3, 3}, {{2.5, 3}}, {{2, 3}}},
         {"collinear, seg2 ends 5e-8 short of seg1's end", Llamada::Inter, {0, 0, 10, 0},
          {5, 0, 9.99999995, 0}, {{5, 0}}, {}},
         {"collinear, seg2 starts 5e-8 after seg1's start", Llamada::Inter, {0, 0, 10, 0},
          {5e-8, 0, 5, 0}, {{5, 0}}, {}},
         {"shallow crossing, sine 1e-10", Llamada::Inter, {0, 0, 10, 0}, {-5, -1e-9, 15, 1e-9},
+         {{5, 0}}, {{5, 0}}},
+        {"shallow crossing, sine 5e-12", Llamada::Inter, {0, 0, 10, 0}, {-5, -5e-11, 15, 5e-11},
          {{5, 0}}, {{5, 0}}},
         // Lines too close to parallel to cross: seg2 runs along seg1's line.
         {"nearly parallel across seg1's line", Llamada::Inter, {0, 0, 10, 0},
@@ -134,6 +145,9 @@ TEST(InterSegmentos, CasesOfContact) {
          {9.99999999, -5, 9.99999999, 5}, {}, {{10, 0}}},
         {"crossing at 9.9999", Llamada::Inter, {0, 0, 10, 0}, {9.9999, -5, 9.9999, 5},
          {{9.9999, 0}}, {{9.9999, 0}}},
+        // Exactly EPS from seg1's start is not within it.
+        {"crossing exactly 1e-7 from seg1's start", Llamada::Inter, {0, 0, 10, 0},
+         {1e-7, -5, 1e-7, 5}, {{1e-7, 0}}, {{1e-7, 0}}},
         {"crossing 1e-8 from seg2's start", Llamada::Inter, {0, 0, 10, 0}, {5, -1e-8, 5, 5},
          {{5, -1e-8}}, {}},
         // The snap is also bounded by a ten-thousandth of the length (1e-8 here).
@@ -160,6 +174,23 @@ TEST(InterSegmentos, CasesOfContact) {
          {{5, 0}}, {}},
         {"long seg1 ending on seg2", Llamada::Inter, {5 - 7.3e8, -7.7e8, 5, 0}, {0, 0, 10, 0}, {},
          {{5, 0}}},
+        // An estimate near a segment's start is kept: solving again from the
+        // far end would lose the exact contact.
+        {"long seg2 starting on seg1", Llamada::Inter, {0, 0, 10, 0}, {5, 0, 5 + 7.3e8, 7.7e8},
+         {{5, 0}}, {}},
+        {"long seg1 starting on seg2", Llamada::Inter, {5, 0, 5 + 7.3e8, 7.7e8}, {0, 0, 10, 0}, {},
+         {{5, 0}}},
+        // Offsets from seg1's line of -inf at both ends: on one side, no cut.
+        {"seg2 on a line at infinity", Llamada::Inter, {0, 0, 10, 0}, {2, INFINITY, 7, INFINITY},
+         {}, {}},
+        // The crossing is taken along seg1; along seg2 it rounds to the
+        // neighbouring multiple of 1e-8 in x.
+        {"crossing taken along seg1, with ends", Llamada::ConExtremos,
+         {-266446.5, 152906, 232689.25, -208797}, {126644, 103521.5, -195600.25, -93803.75},
+         {{-49474.882819370003, -4324.3423449100001}}, {{-49474.882819370003, -4324.3423449100001}}},
+        {"crossing taken along seg1", Llamada::Inter, {126644, 103521.5, -195600.25, -93803.75},
+         {-266446.5, 152906, 232689.25, -208797}, {{-49474.88281938, -4324.3423449100001}},
+         {{-49474.88281938, -4324.3423449100001}}},
         {"partial overlap, raw engine", Llamada::Calcula, {0, 0, 10, 0}, {5, 0, 15, 0}, {{5, 0}}, {{10, 0}}},
     };
     for (const Caso &c : casos) {
@@ -171,6 +202,19 @@ TEST(InterSegmentos, CasesOfContact) {
         EXPECT_EQ(cortes(b), c.cortes2);
         EXPECT_EQ(vvtest::take_texts(), Texts{});
     }
+}
+
+TEST(InterSegmentos, FailedRefinementChecksKeepTheRecomputedValues) {
+    // At 1e13 the two estimates of a crossing at seg2's far end disagree by
+    // more than the checks allow: both are reported, the estimates from that
+    // end are kept, and the cut is seg2's end itself.
+    mt_segmento a = seg(1, 2, 11, 5);
+    mt_segmento b = seg(-7.3e12, -7.7e12, 6, 3.5);
+    mt_inter_segmentos(&a, &b);
+    EXPECT_EQ(cortes(a), (Pts{{6, 3.5}}));
+    EXPECT_EQ(cortes(b), Pts{});
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"fabs((alfa - alfa2) * det) < 1e-6",
+                                           "fabs((beta - beta2) * det) < 1e-6"}));
 }
 
 TEST(InterSegmentos, GeneralCrossingIsTheSameRoundedPointOnBoth) {
@@ -241,10 +285,71 @@ TEST(InterSegmentos, ToleranceIsCheckedAndUsedUnchanged) {
               (Texts{"EPS > 0.", "(beta1 <= 2*EPS && beta2 <= 2*EPS) || (beta1 >= l2 - 2*EPS && "
                                  "beta2 >= l2 - 2*EPS)"}));
 
+    // Collinear and apart: with EPS = -1 the sanity check allows the other
+    // segment's positions up to -2 before its start, or from 2 past its end,
+    // both bounds included.
+    const struct {
+        double a[4], b[4];
+    } apartes[] = {
+        {{3, 7, 3.4, 7}, {5.5, 7, 8, 7}},  // A1 2.5, A2 2.1 before seg2
+        {{2.5, 7, 3, 7}, {5, 7, 8, 7}},  // A2 exactly 2 before seg2
+        {{3, 7, 2.5, 7}, {5, 7, 8, 7}},
+        {{5.5, 7, 6.2, 7}, {3, 7, 3.4, 7}},  // A1 2.1, A2 2.8 past seg2's end
+        {{5.5, 7, 6, 7}, {3, 7, 3.5, 7}},    // A1 exactly 2 past it
+        {{6, 7, 5.5, 7}, {3, 7, 3.5, 7}},
+    };
+    for (const auto &k : apartes) {
+        SCOPED_TRACE(::testing::Message() << k.a[0] << " " << k.a[2] << " / " << k.b[0] << " "
+                                          << k.b[2]);
+        mt_segmento p = seg(k.a[0], k.a[1], k.a[2], k.a[3]);
+        mt_segmento q = seg(k.b[0], k.b[1], k.b[2], k.b[3]);
+        mt_calcula_inter_segmentos_con_tolerancia(&p, &q, -1.0);
+        EXPECT_EQ(vvtest::take_texts(), (Texts{"EPS > 0."}));
+        EXPECT_EQ(cortes(p), Pts{});
+        EXPECT_EQ(cortes(q), Pts{});
+    }
+
+    mt_segmento p = seg(0, 0, 10, 0);
+    mt_segmento q = seg(5, -5, 5, 5);
+    mt_inter_segmentos_con_precision_dada(&p, &q, 0.0);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"EPS > 0."}));
+    EXPECT_EQ(cortes(p), (Pts{{5, 0}}));
+
     // The variant with ends does not check its tolerance.
     mt_inter_segmentos_con_extremos_con_precision_dada(&a, &b, 0.0);
     EXPECT_EQ(vvtest::take_texts(), Texts{});
     EXPECT_EQ(cortes(a), (Pts{{10, 0}}));
+}
+
+TEST(InterSegmentos, ToleranceLongerThanTheSegments) {
+    // Collinear on y = 3, with EPS longer than seg2: every position snaps to
+    // an end, and seg1 lies at seg2's end.  The sanity check of that case
+    // allows seg2's ends within 2 EPS of seg1's ends only.
+    mt_segmento a = seg(-2, 3, 0.25, 3);
+    mt_segmento b = seg(-1.25, 3, -0.5, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 1.0);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"(alfa1 <= 2*EPS && alfa2 <= 2*EPS) || (alfa1 >= l1 - 2*EPS && alfa2 >= "
+                     "l1 - 2*EPS)"}));
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
+
+    // seg2 snaps to seg1's start; seg1's ends, 0.25 and 4.25 along seg2, are
+    // no more than 2 EPS = 4 short of seg2's end: no report.
+    a = seg(-2.75, 3, 1.25, 3);
+    b = seg(-3, 3, -1, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 2.0);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
+
+    // seg2's end 2.25 from seg1's start, within 2 EPS = 4: no report.
+    a = seg(-2, 3, 2.25, 3);
+    b = seg(-1.75, 3, 0, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 2.0);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
 }
 
 TEST(InterSegmentos, DegenerateSegmentsReportOnceAndTakePart) {

@@ -17,6 +17,10 @@ TEST(PointsInSpaceOffTheAxes, CoincidenceIsAFullThreeDimensionalDistance) {
     EXPECT_EQ(mt_punto_intermedio_entre_dos(1, 2, 3, 5, 7, 1, 1, 2, 3 + 1e-6), CIERTO);
     EXPECT_EQ(mt_punto_intermedio_entre_dos(5, 7, 1, 1, 2, 3, 1, 2, 3 + 1e-6), CIERTO);
     EXPECT_EQ(mt_punto_intermedio_entre_dos(1, 2, 3, 5, 7, 1, 1, 3, 2), FALSO);
+    // The midpoint of (1, 2, 3) and (3, 6, 11) is between them; a point
+    // beyond (3, 6, 11) on the same line is not.
+    EXPECT_EQ(mt_punto_intermedio_entre_dos(1, 2, 3, 3, 6, 11, 2, 4, 7), CIERTO);
+    EXPECT_EQ(mt_punto_intermedio_entre_dos(1, 2, 3, 3, 6, 11, 4, 8, 15), FALSO);
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 

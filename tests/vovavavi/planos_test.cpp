@@ -143,6 +143,22 @@ TEST(InterseccionRectaConPlano, MeetsOrIsParallel) {
     EXPECT_EQ(y, 0);
     EXPECT_EQ(z, 2);
 
+    // Up from (1, 2, 3) to the plane z = 5.
+    EXPECT_EQ(mt_existe_interseccion_recta_con_plano(1, 2, 3, 0, 0, 1, 0, 0, 1, -5, &x, &y, &z),
+              CIERTO);
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(z, 5);
+
+    // A null output is reported; the others are still written.
+    x = y = z = 7;
+    EXPECT_EQ(mt_existe_interseccion_recta_con_plano(1, 2, 3, 0, 0, 1, 0, 0, 1, -5, nullptr, &y,
+                                                     &z),
+              CIERTO);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(x_punto_de_corte_si_existe) != NULL"}));
+    EXPECT_EQ(y, 2);
+    EXPECT_EQ(z, 5);
+
     // Backwards along a slanted line: plane x + y = 4 from (5, 5, 1).
     const double r = 1 / std::sqrt(2.);
     EXPECT_EQ(mt_existe_interseccion_recta_con_plano(5, 5, 1, r, r, 0, r, r, 0, -4 * r, &x, &y, &z),

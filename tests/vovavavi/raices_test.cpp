@@ -39,6 +39,7 @@ struct PositiveCase {
 TEST(PositiveQuadraticRoot, ValuesAndReports) {
     const PositiveCase cases[] = {
         {1, -1, -2, 2, {}},
+        {4, -4, -3, 1.5, {}},              // roots 1.5 and -0.5
         {1, 0, -4, 2, {}},                 // c1 is -0: the second check applies
         {1, -3, 2, 2, {"c2 > c1"}},        // both roots positive: the larger one
         {-1, 1, 2, -1, {"c2 > c1"}},       // a < 0 gives the smaller root

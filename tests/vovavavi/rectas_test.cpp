@@ -285,6 +285,9 @@ TEST(DistanceToLine, UnboundedLineAndFoot) {
     EXPECT_EQ(xf, 2.0);
     EXPECT_EQ(yf, -1.0);
     EXPECT_EQ(mt_distancia_a_recta(13, 4, 0, 0, 10, 0, nullptr, nullptr), 4.0);
+    // Slanted, off the origin: (2, 5) is 2.6 from the line through (1, 1)
+    // in the direction (0.8, 0.6).
+    EXPECT_NEAR(mt_distancia_a_recta(2, 5, 1, 1, 5, 4, nullptr, nullptr), 2.6, 1e-15);
     EXPECT_TRUE(vvtest::take_texts().empty());
 
     xf = 9;
@@ -321,6 +324,9 @@ TEST(TangentAndNormal, LengthUnitsAndOptionalFoot) {
     EXPECT_EQ(l, 3.0);
     EXPECT_EQ(t, 3.0);
     EXPECT_EQ(n, 4.0);
+    mt_distancias_tangente_y_normal_a_segmento(4, 5, 1, 1, 4, 1, &l, &t, &n, &xp, &yp);
+    EXPECT_EQ(xp, 4.0);
+    EXPECT_EQ(yp, 1.0);
     xp = 9;
     mt_distancias_tangente_y_normal_a_segmento(4, 5, 1, 1, 1, 11, &l, &t, &n, &xp, nullptr);
     EXPECT_EQ(t, 4.0);
@@ -627,6 +633,9 @@ TEST(TwoPointsOfLine, DividesByTheLargerCoefficient) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(x1) != NULL", "(y2) != NULL"}));
     EXPECT_EQ(y1, 2.0);
     EXPECT_EQ(x2, 1.0);
+    double x1 = 9, y2 = 9;
+    mt_dos_puntos_de_recta(0, 1, -2, &x1, nullptr, &x2, &y2);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(y1) != NULL"}));
 }
 
 TEST(Interpolation, ExtrapolatesAndChecksEnds) {

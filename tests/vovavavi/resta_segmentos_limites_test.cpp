@@ -69,6 +69,47 @@ TEST(SubtractionOffTheOrigin, CasesOnASlantedLine) {
     EXPECT_EQ(resta(0.01, A, {en_linea(3, 0.5), en_linea(6, 0.5)}), Tramos{A});
 }
 
+TEST(SubtractionOffTheOrigin, EndsWithinTheToleranceAlongButAside) {
+    // B = (3, 2)-(10, 2), tol 0.01.  An end of A 0.008 along and 0.008 aside
+    // from B's end is farther than tol from it, but not beyond it by tn: A
+    // lies within B, nothing is left and nothing is reported.
+    EXPECT_EQ(resta(0.01, {{3.008, 2.008}, {6, 2.008}}, {{3, 2}, {10, 2}}), Tramos{});
+    EXPECT_EQ(resta(0.01, {{5, 2.008}, {9.992, 2.008}}, {{3, 2}, {10, 2}}), Tramos{});
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+TEST(SubtractionOffTheOrigin, StartExactlyTolBeforeB) {
+    // tol 0.5: A's start is exactly tol before B's start (t1 = -tn, and
+    // squared distance tol^2, not below it), so A does not begin at B's
+    // start; it ends beyond B: the remnant runs from A's end back to B's end.
+    EXPECT_EQ(resta(0.5, {{1.5, 3}, {17, 3}}, {{2, 3}, {12, 3}}), (Tramos{{{17, 3}, {12, 3}}}));
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+TEST(SubtractionOffTheOrigin, CoveringAWithTheStartRemnantExactlyTolLong) {
+    // tol 0.5: A covers B and sticks out at both ends, but A's start lies
+    // exactly tol from B's start (squared distance 0.25 to the bit; along B
+    // it rounds to just beyond -tn).  That remnant is not longer than tol:
+    // the one at B's end is the single remnant, written first.
+    const Pt b1{2, -3}, b2{10.834782501042612, 1.6847217803484611};
+    const Pt a1{1.5582608749478681, -3.2342360890174207};
+    const Pt a2{14.368695501459658, 3.5586104924878454};
+    ASSERT_EQ(mt_pseudoDistancia(b1.x, b1.y, a1.x, a1.y), 0.25);
+    EXPECT_EQ(resta(0.5, {a1, a2}, {b1, b2}), (Tramos{{b2, a2}}));
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+TEST(SubtractionOffTheOrigin, CoveringAWithTheEndRemnantExactlyTolLong) {
+    // As above at the other end: A's end lies exactly tol beyond B's end,
+    // so only the remnant at B's start is left.
+    const Pt b1{2, -3}, b2{-6.399359965074968, -8.4268547223134522};
+    const Pt a1{5.3597439860299882, -0.82925811107461866};
+    const Pt a2{-6.8193279633287167, -8.6981974584291244};
+    ASSERT_EQ(mt_pseudoDistancia(b2.x, b2.y, a2.x, a2.y), 0.25);
+    EXPECT_EQ(resta(0.5, {a1, a2}, {b1, b2}), (Tramos{{a1, b1}}));
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 TEST(SubtractionOffTheOrigin, RemnantOnTheDiagonal) {
     // Remnants with both ends on y = x, running against A as on any line.
     EXPECT_EQ(resta(0.01, {{-1, -1}, {3, 3}}, {{1, 1}, {5, 5}}), (Tramos{{{1, 1}, {-1, -1}}}));

@@ -24,6 +24,8 @@ TEST(Products, PlaneProductsUseConsecutiveVectors) {
     // u = P2 - P1, v = P3 - P2: (1,0).(1,0), not (1,0).(2,0)
     EXPECT_EQ(mt_producto_escalar_3ptos_plano(0, 0, 1, 0, 2, 0), 1.0);
     EXPECT_EQ(mt_producto_escalar_3ptos(0, 0, 0, 1, 2, 3, 2, 4, 7), 1.0 * 1 + 2.0 * 2 + 3.0 * 4);
+    // Off the origin: (1, 2, 4).(3, 1, -2)
+    EXPECT_EQ(mt_producto_escalar_3ptos(1, 2, 3, 2, 4, 7, 5, 5, 5), -3.0);
     EXPECT_EQ(mt_producto_vectorial_plano(2, 3, 5, 7), 2.0 * 7 - 3.0 * 5);
     EXPECT_EQ(mt_producto_escalar_2D(2, 3, 5, 7), 31.0);
     EXPECT_EQ(mt_producto_escalar(1, 2, 3, 4, 5, 6), 32.0);
