@@ -7,6 +7,7 @@
 # Packages already present are left alone.
 #   scripts/install-cross-deps.sh [TARGET|all]     (default: all)
 set -euo pipefail
+. "$(dirname "$0")/lib/apt.sh"
 target=${1:-all}
 common=(googletest python3)
 case $target in
@@ -26,21 +27,4 @@ all)
   exit 2
   ;;
 esac
-missing=()
-for p in "${pkgs[@]}"; do
-  dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]} == 0)); then
-  exit 0
-fi
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then
-  sudo_cmd=(sudo)
-fi
-# wine32 and the i386 C library come from Debian's i386 architecture.
-if printf '%s\n' "${missing[@]}" | grep -q ':i386$' &&
-  ! dpkg --print-foreign-architectures | grep -qx i386; then
-  "${sudo_cmd[@]}" dpkg --add-architecture i386
-fi
-"${sudo_cmd[@]}" apt-get update
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+vv_apt_install "${pkgs[@]}"
