@@ -221,6 +221,24 @@ TEST(LineCircleCuts, NullOutputOfAnObliqueOrTangentLine) {
     EXPECT_EQ(y1, 4.0);
     EXPECT_EQ(y2, kUntouched);
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_x_punto2) != NULL"}));
+    // Vertical lines: x = 5.5 cuts that circle at y = 3 +- sqrt(0.75), and
+    // x = 6 touches it at (6, 3), a discriminant of exactly 0.
+    x1 = y1 = y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(5, 3, 1, 5.5, 0, 0, 1, &x1, &y1, nullptr,
+                                                             &y2),
+              2);
+    EXPECT_EQ(x1, 5.5);
+    EXPECT_NEAR(y1, 3 + std::sqrt(0.75), 1e-14);
+    EXPECT_NEAR(y2, 3 - std::sqrt(0.75), 1e-14);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_x_punto2) != NULL"}));
+    x1 = y1 = y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(5, 3, 1, 6, 0, 0, 1, &x1, &y1, nullptr,
+                                                             &y2),
+              1);
+    EXPECT_EQ(x1, 6.0);
+    EXPECT_EQ(y1, 3.0);
+    EXPECT_EQ(y2, kUntouched);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_x_punto2) != NULL"}));
 }
 
 // ---- cuts of a line with an arc -------------------------------------------------------
