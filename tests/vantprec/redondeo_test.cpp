@@ -123,6 +123,12 @@ TEST(PrecRedondeaNumeroDecimales, UsesPowersOfTen) {
     EXPECT_EQ(prec_redondea_numero_decimales(3.14159, 0), 3.0);
     EXPECT_EQ(prec_redondea_numero_decimales(3.14159, 4), 3.1416);
     EXPECT_EQ(prec_redondea_numero_decimales(0.123456789, 8), 0.12345679);
+    // Every count up to 8 uses its own power of ten.
+    const double d = 0.123456789;
+    for (unsigned char n = 0; n <= 8; ++n) {
+        EXPECT_EQ(prec_redondea_numero_decimales(d, n), prec_redondea_decimales(d, 1.0 / std::pow(10.0, n)))
+            << int{n};
+    }
     // Beyond 8 decimals the step is divided by 1e8 first: 1.0 / 1e8 / 100.
     const double x = 0.12345678901234;
     EXPECT_EQ(prec_redondea_numero_decimales(x, 10), prec_redondea_decimales(x, 1.0 / 1e8 / 100.0));

@@ -398,6 +398,9 @@ TEST(AnguloMayor, ComparesCounterClockwiseFromTheReference) {
         // Off the origin: reference at 315 degrees, P2 at 300 (just clockwise
         // of it, almost a full turn on), P3 at 90.
         {"both below x, P2 just clockwise", 2, 3, 3, 2, 2.5, 3 - 0.8660254037844386, 2, 4, 1},
+        // Vertex (2, 1), reference straight up: P2 along (-1, 4) is 0.245 rad
+        // counter-clockwise of it, P3 along (1, 4) 0.245 rad clockwise.
+        {"vertical reference off the origin", 2, 1, 2, 4, 1, 5, 3, 5, -1},
         {"within tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 2e-5, 0},
         {"beyond tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 5e-5, -1},
     };

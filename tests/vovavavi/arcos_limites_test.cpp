@@ -76,6 +76,16 @@ TEST(ArcsOffTheOrigin, CutsOfCirclesWithAsymmetricCentres) {
     EXPECT_NEAR(x2, 5, 1e-14);
     EXPECT_NEAR(y2, 0, 1e-14);
     EXPECT_TRUE(vvtest::take_texts().empty());
+    // Centres (1, 2) and (7, 10), 10 apart, radii 6 and 8: a right triangle,
+    // the chord 3.6 along C1 -> C2 and 4.8 either side of it.
+    mt_inter_arcos(1, 2, 6, 7, 10, 8, &h1, &x1, &y1, &h2, &x2, &y2);
+    EXPECT_EQ(h1, CIERTO);
+    EXPECT_EQ(h2, CIERTO);
+    EXPECT_NEAR(x1, -0.68, 1e-14);
+    EXPECT_NEAR(y1, 7.76, 1e-14);
+    EXPECT_NEAR(x2, 7, 1e-14);
+    EXPECT_NEAR(y2, 2, 1e-14);
+    EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
 TEST(ArcsOffTheOrigin, CentreMustFallStrictlyInsideTheChord) {

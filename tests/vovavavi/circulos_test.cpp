@@ -148,6 +148,12 @@ TEST(LineCircleCuts, CountsPointsAndOrder) {
         {"vertical chord of 8e-6", 0, 0, 4e-6, 0, 7.5, 0, 1, 1, 0, 4e-6, kUntouched, kUntouched,
          {}},
         {"diagonal, offset circle", 2, 3, std::sqrt(2.0), 2, 3, h, h, 2, 3, 4, 1, 2, {}},
+        // Slope 1 gives a = 2: a discriminant of -2.65e-6 is above -a * a * 1e-6
+        // and counts as a tangent; one of -4.35e-6 misses.
+        {"diagonal, just missing within the tolerance", 3, 1, 1.5, 2, 2.1213205, h, h, 1,
+         1.93933975, 2.06066025, kUntouched, kUntouched, {}},
+        {"diagonal, missing beyond the tolerance", 3, 1, 1.5, 2, 2.1213206, h, h, 0, kUntouched,
+         kUntouched, kUntouched, kUntouched, {}},
         {"direction not unit", 0, 0, 1, 0.5, 0, 0, 0.5, 2, 0.5, kS3 / 2, 0.5, -kS3 / 2,
          {"fabs(fabs(A) - 1.) < precision"}},
     };
@@ -192,6 +198,47 @@ TEST(LineCircleCuts, NullOutputsAreReportedAndSkipped) {
     EXPECT_EQ(x1, 1);
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_y_punto1) != NULL", "(coord_x_punto2) != NULL",
                                            "(coord_y_punto2) != NULL"}));
+}
+
+TEST(LineCircleCuts, NullOutputOfAnObliqueOrTangentLine) {
+    // Circle (5, 3) of radius sqrt(2), the diagonal through its centre: cuts
+    // (6, 4) and (4, 2); the second y is still -(A * x + K) / B.
+    const double h = std::sqrt(0.5);
+    double x1 = kUntouched, y1 = kUntouched, y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(5, 3, std::sqrt(2.0), 5, 3, h, h, &x1,
+                                                             &y1, nullptr, &y2),
+              2);
+    EXPECT_NEAR(x1, 6, 1e-14);
+    EXPECT_NEAR(y1, 4, 1e-14);
+    EXPECT_NEAR(y2, 2, 1e-14);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_x_punto2) != NULL"}));
+    // The line y = 4 touches the circle (5, 3) of radius 1 at (5, 4): one cut.
+    x1 = y1 = y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(5, 3, 1, 2, 4, 1, 0, &x1, &y1, nullptr,
+                                                             &y2),
+              1);
+    EXPECT_EQ(x1, 5.0);
+    EXPECT_EQ(y1, 4.0);
+    EXPECT_EQ(y2, kUntouched);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_x_punto2) != NULL"}));
+    // Vertical lines: x = 5.5 cuts that circle at y = 3 +- sqrt(0.75), and
+    // x = 6 touches it at (6, 3), a discriminant of exactly 0.
+    x1 = y1 = y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(5, 3, 1, 5.5, 0, 0, 1, &x1, &y1, nullptr,
+                                                             &y2),
+              2);
+    EXPECT_EQ(x1, 5.5);
+    EXPECT_NEAR(y1, 3 + std::sqrt(0.75), 1e-14);
+    EXPECT_NEAR(y2, 3 - std::sqrt(0.75), 1e-14);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_x_punto2) != NULL"}));
+    x1 = y1 = y2 = kUntouched;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_circulo_en_plano(5, 3, 1, 6, 0, 0, 1, &x1, &y1, nullptr,
+                                                             &y2),
+              1);
+    EXPECT_EQ(x1, 6.0);
+    EXPECT_EQ(y1, 3.0);
+    EXPECT_EQ(y2, kUntouched);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(coord_x_punto2) != NULL"}));
 }
 
 // ---- cuts of a line with an arc -------------------------------------------------------

@@ -471,6 +471,8 @@ TEST(ExisteInterseccionEntreSegmentos, AnswersWithTheMeetingPoint) {
         {{0, 0.005, 0, 5}, {0, 0, 10, 0}, -1, CIERTO, {0, 0.005}},
         {{0, 5, 0, 0.005}, {0, 0, 10, 0}, -1, CIERTO, {0, 0.005}},
         {{0, 0, 10, 0}, {0, 0.005, 0, 5}, -1, CIERTO, {0, 0}},
+        // Both off the origin: y = x / 2 and y = 12 - 1.5 x meet at (6, 3).
+        {{2, 1, 10, 5}, {4, 6, 8, 0}, -1, CIERTO, {6, 3}},
         // Collinear, apart by less than prec.
         {{0, 0, 10, 0}, {10.005, 0, 15, 0}, -1, CIERTO, {10, 0}},
     };

@@ -118,6 +118,10 @@ TEST(ParametrosD, PlaneThroughPointAndParallelPlane) {
     EXPECT_EQ(vovavavi_parametro_D_plano_paralelo_a_distancia_en_direccion_dada(0, 0, 1, -1, 0.6,
                                                                                0, -0.8, 5),
               3);
+    // Normal (0.6, 0.8, 0) and U along +x: only the x share, 0.6 * 4, counts.
+    EXPECT_DOUBLE_EQ(vovavavi_parametro_D_plano_paralelo_a_distancia_en_direccion_dada(
+                         0.6, 0.8, 0, -10, 1, 0, 0, 4),
+                     -12.4);
     EXPECT_TRUE(vvtest::take_texts().empty());
 
     // Both vectors are checked, normal first, and the value is still computed.

@@ -105,6 +105,14 @@ TEST(BothQuadraticRoots, NullOutputIsReportedAndSkipped) {
     EXPECT_EQ(r1, 2);
     EXPECT_EQ(vvtest::take_texts(), Texts{"r1 && r2"});
 
+    // With a = 2: 2x^2 - 10x + 8 has the roots (10 + 6) / 4 and (10 - 6) / 4.
+    mt_raices_ecuacion_segundo_grado(2, -10, 8, &r1, nullptr);
+    EXPECT_EQ(r1, 4);
+    EXPECT_EQ(vvtest::take_texts(), Texts{"r1 && r2"});
+    mt_raices_ecuacion_segundo_grado(2, -10, 8, nullptr, &r2);
+    EXPECT_EQ(r2, 1);
+    EXPECT_EQ(vvtest::take_texts(), Texts{"r1 && r2"});
+
     // The pointer check comes first.
     mt_raices_ecuacion_segundo_grado(1, 0, 1, nullptr, nullptr);
     EXPECT_EQ(vvtest::take_texts(),

@@ -50,6 +50,11 @@ TEST(SegmentsOffTheOrigin, CutOfTwoObliqueLines) {
     mt_punto_corte_rectas(1, 7, 3, 3, 6, 1, 6, 8, &x, &y);
     EXPECT_EQ(x, 6.0);
     EXPECT_EQ(y, -3.0);
+    // With the first line vertical at x = 3 and the second y = x / 2 + 1.5:
+    // the intercept 1.5 is added, y = 3.
+    mt_punto_corte_rectas(3, 8, 3, -2, 1, 2, 5, 4, &x, &y);
+    EXPECT_EQ(x, 3.0);
+    EXPECT_EQ(y, 3.0);
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
