@@ -71,9 +71,8 @@ HMODULE open_service(const wchar_t *file) noexcept {
     return LoadLibraryW(path);
 }
 
-// The three functions, bound together on the first report: the services
-// stay unloaded until then, and a service whose function is not needed yet
-// (vantstr.dll before the first formatted report) is not loaded either.
+// Each function is bound on its first use: the services stay unloaded until
+// a report needs them (vantstr.dll until the first formatted report).
 struct Binding {
     INIT_ONCE once = INIT_ONCE_STATIC_INIT;
     const wchar_t *file;
