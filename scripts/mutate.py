@@ -24,6 +24,10 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
+# Workers: the default suits a machine shared with others; a 15-core machine
+# with nothing else running takes 12 (each worker builds and tests on one core).
+MAX_JOBS = 12
+
 # Equivalent mutants: (file, original line, mutated line, reason), the lines
 # stripped of their indentation.  Such a mutant cannot change any result,
 # output, report text, label, line or order.
@@ -63,9 +67,13 @@ EQUIVALENT = [
      "if (_mm_movemask_pd(mismo_lado) == 1) return false;  // the pairs that may cut",
      "the quick exit only skips work: taking it less often changes no result"),
     ("src/vovavavi/atajo.h",
-     "const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));",
-     "const __m128d sin_signo = _mm_castsi128_pd(_mm_set1_epi64x(0x7ffffffffffffffeLL));",
+     "alignas(16) static const uint64_t kSinSigno[2] = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL};",
+     "alignas(16) static const uint64_t kSinSigno[2] = {0x7ffffffffffffffeULL, 0x7fffffffffffffffULL};",
      "moves the quick exit's bounds by an ulp, well inside their slack"),
+    ("src/vovavavi/atajo.h",
+     "alignas(16) static const uint64_t kSinSigno[2] = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL};",
+     "alignas(16) static const uint64_t kSinSigno[2] = {0x7fffffffffffffffULL, 0x7ffffffffffffffeULL};",
+     "as above, for the other lane"),
     ("src/vovavavi/atajo.h",
      "const __m128d l = _mm_add_pd(_mm_and_pd(dx, sin_signo), _mm_and_pd(dy, sin_signo));",
      "const __m128d l = _mm_add_pd(_mm_and_pd(dy, sin_signo), _mm_and_pd(dx, sin_signo));",
@@ -77,9 +85,14 @@ EQUIVALENT = [
      "only called with cut points of the circle: the difference is rounding, never the double 1e-5"),
     ("src/vovavavi/angulos.cpp", "} else if (-u > v) {", "} else if (-u >= v) {",
      "on the tie -u == v both branches give exactly 6 (5 + 1 and 7 - 1), or the same NaN"),
-    ("src/vovavavi/atajo.h", "_mm_and_pd(_mm_cmplt_pd(lejos, _mm_set1_pd(2.5e5)),",
-     "_mm_and_pd(_mm_cmplt_pd(lejos, _mm_set1_pd(2.5e6)),",
+    ("src/vovavavi/atajo.h",
+     "alignas(16) static const double kLejos[2] = {2.5e5, 2.5e5}, kOrigen[2] = {5e6, 5e6},",
+     "alignas(16) static const double kLejos[2] = {2.5e6, 2.5e5}, kOrigen[2] = {5e6, 5e6},",
      "within 2.5e6 the engine's rounding (< 1e-8) and the tilt |det| <= 1e-12 allows (< 7.1e-6) stay under the 1e-5 margin"),
+    ("src/vovavavi/atajo.h",
+     "alignas(16) static const double kLejos[2] = {2.5e5, 2.5e5}, kOrigen[2] = {5e6, 5e6},",
+     "alignas(16) static const double kLejos[2] = {2.5e5, 2.5e6}, kOrigen[2] = {5e6, 5e6},",
+     "as above, for the other lane"),
     ("src/vovavavi/inter_segmentos.cpp", "if (i_sin_corte_posible(a, b, EPS)) return;",
      "if (i_sin_corte_posible(b, a, EPS)) return;",
      "the quick exit is safe for either order of the pair: taking it for other pairs changes no result"),
@@ -287,6 +300,19 @@ def split_args(tokens, lo, hi):
     return args
 
 
+# A check is a statement that calls one of the library's upper-case VV_
+# macros (VV_CHECK(cond, "text"), VV_UNREACHABLE(), or a form that makes its
+# text of the condition itself): deleting it is a "deleted check", and its
+# arguments are never swapped.  A changed condition of a form that quotes
+# itself changes its text too, so the same mutant may be killed by the text.
+CHECK_MACRO_RE = re.compile(r"^VV_[A-Z][A-Z0-9_]*$")
+NOT_CHECKS = {"VV_ALIAS", "VV_ALIAS_OF", "VV_EXPORT", "VV_SIN_ATAJO"}
+
+
+def is_check_macro(name):
+    return bool(CHECK_MACRO_RE.match(name)) and name not in NOT_CHECKS and not name.startswith("VV_LABEL")
+
+
 def blank_keep_lines(text):
     return ";" + "\n" * text.count("\n")
 
@@ -300,6 +326,15 @@ def literal_mutant(lit):
     if len(body) >= 2 and body[-2] == "\\":
         return prefix + body[:-2] + '"'
     return prefix + body[:-1] + '"'
+
+
+def declared_size(toks, i):
+    """True for the N of a declaration name[N] = ... or name[N];"""
+    if i < 3 or i + 2 >= len(toks) or toks[i - 1][1] != "[" or toks[i + 1][1] != "]":
+        return False
+    before = toks[i - 3]
+    return toks[i - 2][0] == "id" and toks[i + 2][1] in ("=", ";") and \
+        (before[1] in TYPE_WORDS or before[1] == "," or before[0] == "id" and before[1] not in KEYWORDS)
 
 
 def mutants_of(src):
@@ -327,6 +362,8 @@ def mutants_of(src):
                     (prev[0] == "op" and prev[1] not in (")", "]") or prev[1] == "return"):
                 yield s, e, "", "negation"
         elif kind == "num":
+            if declared_size(toks, i) or (i >= 2 and toks[i - 2][1] == "alignas"):
+                continue  # an array one longer, or an alignment that does not build
             yield s, e, constant_mutant(x), "constant"
         elif kind == "id":
             if x in NAME_SWAPS:
@@ -374,7 +411,7 @@ def mutants_of(src):
         body = toks[i:j]
         s, e = first[2], toks[j][3]
         name = first[1]
-        if name.startswith("VV_CHECK") or name == "VV_UNREACHABLE":
+        if is_check_macro(name):
             yield s, e, blank_keep_lines(t[s:e]), "deleted check"
             continue
         if name in KEYWORDS or name in TYPE_WORDS or name in ("break", "continue", "goto"):
@@ -397,7 +434,7 @@ def mutants_of(src):
     for i, (kind, x, s, e) in enumerate(toks):
         if kind != "id" or i + 1 >= len(toks) or toks[i + 1][1] != "(" or depths[i] == 0:
             continue
-        if x in KEYWORDS or x in TYPE_WORDS or x.startswith("VV_CHECK") or x.startswith("__"):
+        if x in KEYWORDS or x in TYPE_WORDS or is_check_macro(x) or x.startswith("__"):
             continue
         prev = toks[i - 1]
         if prev[0] == "id" and prev[1] not in ("return", "else", "case"):
@@ -466,15 +503,28 @@ def library_sources():
     return sorted(out)
 
 
+def parse_only(only):
+    """--only PATH or PATH:FROM-TO (lines FROM to TO of the files matching PATH)."""
+    out = []
+    for o in only or []:
+        m = re.match(r"^(.*):(\d+)-(\d+)$", o)
+        out.append((m.group(1), int(m.group(2)), int(m.group(3))) if m else (o, 1, 10 ** 9))
+    return out
+
+
 def all_mutants(only=None):
+    only = parse_only(only)
     muts = []
     for path in library_sources():
-        if only and not any(path.startswith(o) or o in path for o in only):
+        ranges = [(a, b) for o, a, b in only if path.startswith(o) or o in path]
+        if only and not ranges:
             continue
         src = Source(path)
         seen = set()
         for s, e, rep, kind in mutants_of(src):
             if src.text[s:e] == rep or (s, e, rep) in seen:
+                continue
+            if ranges and not any(a <= src.line_of(s) <= b for a, b in ranges):
                 continue
             seen.add((s, e, rep))
             muts.append(Mutant(path, src, s, e, rep, kind))
@@ -603,14 +653,15 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=100)
-    ap.add_argument("--jobs", type=int, default=6, help="workers, at most 6")
+    ap.add_argument("--jobs", type=int, default=6, help="workers, at most %d" % MAX_JOBS)
     ap.add_argument("--workdir", default=os.path.join(ROOT, "build-mutate"))
     ap.add_argument("--timeout", type=int, default=60, help="seconds for one test")
-    ap.add_argument("--only", action="append", help="files whose path contains this")
+    ap.add_argument("--only", action="append",
+                    help="files whose path contains this; PATH:FROM-TO keeps lines FROM to TO")
     ap.add_argument("--list", action="store_true", help="print the sample and stop")
     ap.add_argument("--stats", action="store_true", help="count the mutants by kind and file")
     args = ap.parse_args()
-    jobs = max(1, min(args.jobs, 6))
+    jobs = max(1, min(args.jobs, MAX_JOBS))
 
     muts = all_mutants(args.only)
     equivalent = {(f, a, b): why for f, a, b, why in EQUIVALENT}

@@ -380,6 +380,9 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
                                                            vantbool *hay_corte1, double *xcorte1,
                                                            double *ycorte1, vantbool *hay_corte2,
                                                            double *xcorte2, double *ycorte2) {
+#if defined(VV_SIN_ATAJO)
+    return false;  // the checked steps only, to compare against
+#endif
     if (!((hay_corte1 != NULL) & (xcorte1 != NULL) & (ycorte1 != NULL) & (hay_corte2 != NULL) &
           (xcorte2 != NULL) & (ycorte2 != NULL) & (r1 > Eps) & (r2 > Eps)))
         return false;
