@@ -128,6 +128,37 @@ EQUIVALENT = [
      "z2 is at most -nb / 3 and z1 at least that (cosines of opposite signs): z2 > 0 implies z1 > 0"),
     ("src/testvmat/testvmat.cpp", "i_compara(x2, caso.x2);", "i_compara(caso.x2, x2);",
      "fabs(a - b) equals fabs(b - a) exactly"),
+    ("src/vovavavi/planos.cpp", "i_comprueba_vector_unitario_3D(A, B, C);",
+     "i_comprueba_vector_unitario_3D(B, A, C);", "the first two squares are added first, and addition commutes exactly"),
+    ("src/vovavavi/planos.cpp", "i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);",
+     "i_comprueba_vector_unitario_3D(Uy1, Ux1, Uz1);", "as above"),
+    ("src/vovavavi/planos.cpp", "i_comprueba_vector_unitario_2D(Ux1, Uy1);",
+     "i_comprueba_vector_unitario_2D(Uy1, Ux1);", "Ux * Ux + Uy * Uy commutes exactly"),
+    ("src/vovavavi/rectas.cpp", "i_comprueba_vector_unitario_2D(Ux1, Uy1);",
+     "i_comprueba_vector_unitario_2D(Uy1, Ux1);", "Ux * Ux + Uy * Uy commutes exactly"),
+    ("src/vovavavi/rectas.cpp", "i_comprueba_vector_unitario_2D(Ux2, Uy2);",
+     "i_comprueba_vector_unitario_2D(Uy2, Ux2);", "Ux * Ux + Uy * Uy commutes exactly"),
+    ("src/vovavavi/planos.cpp", "VV_CHECK(std::fabs(Xo - x) < .0001 && std::fabs(Yo - y) < .0001,",
+     "VV_CHECK(std::fabs(Xo - x) <= .0001 && std::fabs(Yo - y) < .0001,",
+     "the line is vertical: x is Xo + t * 0, so Xo - x is 0 or NaN, never near the bound"),
+    ("src/vovavavi/planos.cpp", "VV_CHECK(std::fabs(Xo - x) < .0001 && std::fabs(Yo - y) < .0001,",
+     "VV_CHECK(std::fabs(Xo - x) < .0001 && std::fabs(Yo - y) <= .0001,", "as above, for y"),
+    ("src/vovavavi/planos.cpp", "VV_CHECK(std::fabs(Xo - x) < .0001 && std::fabs(Yo - y) < .0001,",
+     "VV_CHECK(std::fabs(Xo - x) < 0.001 && std::fabs(Yo - y) < .0001,", "as above: 0 or NaN, whatever the bound"),
+    ("src/vovavavi/planos.cpp", "VV_CHECK(std::fabs(Xo - x) < .0001 && std::fabs(Yo - y) < .0001,",
+     "VV_CHECK(std::fabs(Xo - x) < .0001 && std::fabs(Yo - y) < 0.001,", "as above, for y"),
+    ("src/vovavavi/atajo.h",
+     "const __m128d lejos = _mm_max_pd(_mm_max_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo)), _mm_and_pd(da, sin_signo));",
+     "const __m128d lejos = _mm_max_pd(_mm_and_pd(da, sin_signo), _mm_max_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo)));",
+     "max commutes but for a NaN: a NaN in d1 or d2 makes the areas NaN (exit already left), one in da makes l NaN"),
+    ("src/vovavavi/atajo.h",
+     "const __m128d lejos = _mm_max_pd(_mm_max_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo)),",
+     "const __m128d lejos = _mm_max_pd(_mm_max_pd(_mm_and_pd(d2, sin_signo), _mm_and_pd(d1, sin_signo)),",
+     "as above"),
+    ("src/vovavavi/arcos.cpp", "return true;", "return false;",
+     "only in the inline common case: the checked steps then write the same outputs again"),
+    ("src/vovavavi/circulos.cpp", "return true;", "return false;",
+     "only in the inline common case: the checked steps then give the same count and points"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -156,6 +187,38 @@ TYPE_WORDS = {
 }
 
 
+def reference_only_lines(lines):
+    """Lines the library built here never runs, numbered from 1: those built
+    only into the reference library without the inline common cases
+    (VV_SIN_ATAJO), and on other systems than Windows those only for Windows
+    (_WIN32), whose mutants cannot be told apart here."""
+    skipped = ["VV_SIN_ATAJO"] + ([] if os.name == "nt" else ["_WIN32"])
+    out, stack = set(), []  # stack: True where the open branch is not built here
+    for n, line in enumerate(lines, 1):
+        d = line.strip()
+        m = re.match(r"#\s*(if|ifdef|ifndef|elif|else|endif)\b(.*)", d)
+        if m:
+            word, cond = m.group(1), m.group(2)
+            if word in ("if", "ifdef", "ifndef"):
+                name = next((w for w in skipped if re.search(r"\b%s\b" % w, cond)), None)
+                if name and ("&&" not in cond or "!" not in cond.split(name)[0][-12:]):
+                    negated = word == "ifndef" or re.search(r"!\s*defined\s*\(?\s*" + name, cond)
+                    # "a && !defined(X)": its else branch is not only X's; keep both
+                    stack.append(not negated)
+                elif name and re.search(r"&&\s*!\s*defined\s*\(?\s*" + name, cond):
+                    stack.append("else-unknown")
+                else:
+                    stack.append(None)
+            elif word == "else" and stack and stack[-1] is not None:
+                stack[-1] = False if stack[-1] == "else-unknown" else not stack[-1]
+            elif word == "endif" and stack:
+                stack.pop()
+            continue
+        if any(b is True for b in stack):
+            out.add(n)
+    return out
+
+
 class Source:
     """A source file split into code, string literals and the rest."""
 
@@ -164,6 +227,7 @@ class Source:
         with open(os.path.join(ROOT, path), encoding="utf-8") as f:
             self.text = f.read()
         self.lines = self.text.split("\n")
+        self.reference_only = reference_only_lines(self.lines)
         self._mask()
         self._tokenize()
 
@@ -524,7 +588,10 @@ def all_mutants(only=None):
         for s, e, rep, kind in mutants_of(src):
             if src.text[s:e] == rep or (s, e, rep) in seen:
                 continue
-            if ranges and not any(a <= src.line_of(s) <= b for a, b in ranges):
+            line = src.line_of(s)
+            if line in src.reference_only:
+                continue
+            if ranges and not any(a <= line <= b for a, b in ranges):
                 continue
             seen.add((s, e, rep))
             muts.append(Mutant(path, src, s, e, rep, kind))
@@ -627,7 +694,7 @@ class Worker:
                 m.result, m.detail = "stillborn", "does not build"
                 return
             rebuilt = self.rebuilt_objects()
-            if rebuilt and all(same_file(o, self.snapshot[o][0]) for o in rebuilt):
+            if all(same_file(o, self.snapshot[o][0]) for o in rebuilt):  # none: not built here
                 m.result, m.detail = "same code", "the compiler makes the same objects"
                 return
             env = dict(os.environ, VANTASSERT_SILENCIO="1")

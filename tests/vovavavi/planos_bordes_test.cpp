@@ -1,0 +1,96 @@
+// Planes and unit vectors in space at the edges of their checks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kUnit3D = "ABS((Ux * Ux + Uy * Uy + Uz * Uz) - 1.) < 1e-6";
+
+struct V3 {
+    double x, y, z;
+};
+
+// Squared lengths just either side of 1 + 1e-6, depending on the order in
+// which the squares are added: x, y, z gives the one below for kJusto and
+// the one above for kPasado; x, z, y gives the other.
+constexpr V3 kJusto{0.6912105544129625, 0.6362038827184009, 0.34274420357192936};
+constexpr V3 kPasado{0.5985734957156021, 0.2693837091994516, 0.7544157921496271};
+constexpr V3 kUnidad{0.6, 0., 0.8};
+
+struct UnitCheckCase {
+    const char *name;
+    void (*call)(V3 first, V3 second);
+    bool paralelos;  // the other vector is the one checked: both are checked
+};
+
+TEST(UnitChecksInSpace, SquaresAddXThenYThenZ) {
+    const UnitCheckCase cases[] = {
+        {"D of the parallel plane",
+         [](V3 a, V3 b) {
+             vovavavi_parametro_D_plano_paralelo_a_distancia_en_direccion_dada(a.x, a.y, a.z, 4,
+                                                                               b.x, b.y, b.z, 2);
+         }},
+        {"parallel", [](V3 a, V3 b) { vovavavi_son_vectores3D_unitarios_paralelos(a.x, a.y, a.z, b.x, b.y, b.z); }},
+        {"parallel, same sense",
+         [](V3 a, V3 b) {
+             vovavavi_son_vectores3D_unitarios_paralelos_y_mismo_sentido(a.x, a.y, a.z, b.x, b.y, b.z);
+         }},
+        {"parallel, opposite sense",
+         [](V3 a, V3 b) {
+             vovavavi_son_vectores3D_unitarios_paralelos_y_distinto_sentido(a.x, a.y, a.z, b.x, b.y,
+                                                                            b.z);
+         }},
+        {"same sense of parallels",
+         [](V3 a, V3 b) {
+             vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos(a.x, a.y, a.z, b.x, b.y,
+                                                                          b.z);
+         },
+         true},
+    };
+    for (const auto &k : cases) {
+        for (int lado = 0; lado < 2; ++lado) {
+            const auto llama = [&](V3 v) {
+                const V3 otro = k.paralelos ? v : kUnidad;
+                lado == 0 ? k.call(v, otro) : k.call(otro, v);
+            };
+            llama(kJusto);
+            EXPECT_EQ(vvtest::take_texts(), Texts{}) << k.name << ", vector " << lado + 1;
+            llama(kPasado);
+            const Texts una{kUnit3D}, dos{kUnit3D, kUnit3D};
+            EXPECT_EQ(vvtest::take_texts(), k.paralelos ? dos : una) << k.name << ", vector " << lado + 1;
+        }
+    }
+    // The checks of a single vector: the plane's normal, the line's direction.
+    mt_distancia_con_signo_punto_a_plano(1, 2, 3, kJusto.x, kJusto.y, kJusto.z, 1);
+    double x = 0, y = 0, z = 0;
+    mt_existe_interseccion_recta_con_plano(1, 2, 3, kJusto.x, kJusto.y, kJusto.z, 0, 0, 1, 5, &x,
+                                           &y, &z);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+    mt_distancia_con_signo_punto_a_plano(1, 2, 3, kPasado.x, kPasado.y, kPasado.z, 1);
+    mt_existe_interseccion_recta_con_plano(1, 2, 3, kPasado.x, kPasado.y, kPasado.z, 0, 0, 1, 5,
+                                           &x, &y, &z);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{kUnit3D, kUnit3D}));
+}
+
+TEST(PointMovedInSpace, EachNullOutputIsReportedAndTheOthersMove) {
+    double x = 1, y = 2, z = 3;
+    mt_desplaza_punto_3D(&x, &y, nullptr, 0.6, 0., 0.8, 5);
+    EXPECT_EQ(x, 4.);
+    EXPECT_EQ(y, 2.);
+    EXPECT_EQ(vvtest::take_texts(), Texts{"(Zo) != NULL"});
+    mt_desplaza_punto_3D(nullptr, &y, &z, 0., 0.6, 0.8, 5);
+    EXPECT_EQ(y, 5.);
+    EXPECT_EQ(z, 7.);
+    EXPECT_EQ(vvtest::take_texts(), Texts{"(Xo) != NULL"});
+    mt_desplaza_punto_3D(nullptr, nullptr, nullptr, 0.6, 0., 0.8, 5);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(Xo) != NULL", "(Yo) != NULL", "(Zo) != NULL"}));
+}
+
+}  // namespace
