@@ -1,0 +1,71 @@
+// Arcs and circles at the bounds of their branches, with centres off the
+// origin and off the diagonals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Centres (1, 2) and (4, 6): exactly 5 apart, along (0.6, 0.8).
+struct BoundCase {
+    const char *name;
+    double r1, r2;
+    vantbool hay1, hay2;
+};
+
+TEST(CutsOfTwoCirclesAtTheirBounds, TouchingUpToEpsBeyondTheSumOfTheRadii) {
+    const double justo = 5. - 1e-11;  // l - Eps, exactly
+    const BoundCase cases[] = {
+        {"touching", 2., 3., CIERTO, FALSO},
+        {"apart by exactly Eps", 2., justo - 2., CIERTO, FALSO},
+        {"apart by just over Eps", 2., std::nextafter(justo - 2., 0.), FALSO, FALSO},
+    };
+    for (const auto &k : cases) {
+        vantbool h1 = 7, h2 = 7;
+        double x1 = -7, y1 = -7, x2 = -7, y2 = -7;
+        mt_inter_arcos(1, 2, k.r1, 4, 6, k.r2, &h1, &x1, &y1, &h2, &x2, &y2);
+        EXPECT_EQ(h1, k.hay1) << k.name;
+        EXPECT_EQ(h2, k.hay2) << k.name;
+        // The one cut divides C1C2 in the ratio of the radii.
+        const double d = k.hay1 == CIERTO ? 5. * k.r1 / (k.r1 + k.r2) : -7.;
+        EXPECT_NEAR(x1, k.hay1 == CIERTO ? 1. + 0.6 * d : -7., 1e-15) << k.name;
+        EXPECT_NEAR(y1, k.hay1 == CIERTO ? 2. + 0.8 * d : -7., 1e-15) << k.name;
+        EXPECT_EQ(x2, -7.) << k.name;
+        EXPECT_EQ(y2, -7.) << k.name;
+        EXPECT_EQ(vvtest::take_texts(), Texts{}) << k.name;
+    }
+}
+
+TEST(CentreOfArcThroughThreePointsOffTheOrigin, NullCentreYIsReportedAlone) {
+    // Centre (3, 2), radius 2: P1 (5, 2), P3 at 45 degrees, P2 (3, 4); the
+    // centre is farther from P3P2 than either chord is long.
+    const double s2 = std::sqrt(2.0);
+    double xc = -7;
+    vantbool ccw = 7;
+    EXPECT_EQ(mt_centro_arco_3ptos(5, 2, 3, 4, 3 + s2, 2 + s2, &xc, nullptr, &ccw), 2);
+    EXPECT_NEAR(xc, 3, 1e-14);
+    EXPECT_EQ(ccw, CIERTO);
+    EXPECT_EQ(vvtest::take_texts(), Texts{"yc != NULL"});
+}
+
+TEST(PositionRelativeToMinorArcOffTheOrigin, PointInTheSectorOfAnAsymmetricCentre) {
+    // Centre (3, 1), radius 5, from P1 (6, 5) to P2 (0, 5) counter-clockwise;
+    // P at 2 from the centre along (0.28, 0.96), between the two radii.
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(3.56, 2.92, 6, 5, 0, 5, 3, 1, 5, &t, &n, &x3, &y3);
+    // The share of the arc's angle swept from P1 to the foot.
+    EXPECT_NEAR(t, std::acos(0.6 * 0.28 + 0.8 * 0.96) / (2. * std::asin(0.6)), 1e-12);
+    EXPECT_NEAR(n, 3, 1e-12);
+    EXPECT_NEAR(x3, 4.4, 1e-12);
+    EXPECT_NEAR(y3, 5.8, 1e-12);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
+}  // namespace
