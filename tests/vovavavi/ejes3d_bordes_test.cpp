@@ -1,0 +1,60 @@
+// The arbitrary-axis frame: each null output alone, and the frame as the
+// library's own cross product and unit vector give it, bit for bit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(ArbitraryAxisFrame, EachNullOutputAloneIsReportedAndTheOthersWritten) {
+    static const char *const kTextos[6] = {"(Ux) != NULL", "(Uy) != NULL", "(Uz) != NULL",
+                                           "(Vx) != NULL", "(Vy) != NULL", "(Vz) != NULL"};
+    // N off the axes: U = z x N made unit is (-0.8, 0.6, 0).
+    const double esperado[6] = {-0.8, 0.6, 0., -0.6 * 0.6, -0.6 * 0.8, 0.8};
+    for (int nulo = 0; nulo < 6; ++nulo) {
+        double o[6] = {-7, -7, -7, -7, -7, -7};
+        double *p[6];
+        for (int i = 0; i < 6; ++i) p[i] = i == nulo ? nullptr : &o[i];
+        vovavavi_calcula_matriz_transformacion_autocad(0.48, 0.64, 0.6, p[0], p[1], p[2], p[3],
+                                                       p[4], p[5]);
+        EXPECT_EQ(vvtest::take_texts(), Texts{kTextos[nulo]}) << nulo;
+        for (int i = 0; i < 6; ++i) {
+            if (i == nulo)
+                EXPECT_EQ(o[i], -7) << nulo;
+            else
+                EXPECT_NEAR(o[i], esperado[i], 1e-15) << nulo << ", output " << i;
+        }
+    }
+}
+
+TEST(ArbitraryAxisFrame, IsTheUnitCrossProductsOfTheLibrary) {
+    const double normales[][3] = {{0.3, -0.7, 0.648074069840786},   {-0.9, 0.2, 0.387298334620742},
+                                  {0.01, 0.012, 0.999878},         {0.123, 0.456, -0.789},
+                                  {-0.577, 0.577, 0.577},           {0.6, 0.8, 1e-3}};
+    for (const auto &n : normales) {
+        SCOPED_TRACE(::testing::Message() << n[0] << ", " << n[1] << ", " << n[2]);
+        const bool eje_y = std::fabs(n[0]) < 0.015625 && std::fabs(n[1]) < 0.015625;
+        double u[3], v[3];
+        mt_producto_vectorial(0, eje_y ? 1 : 0, eje_y ? 0 : 1, n[0], n[1], n[2], &u[0], &u[1], &u[2]);
+        mt_pasar_a_unitario_3D(&u[0], &u[1], &u[2]);
+        mt_producto_vectorial(n[0], n[1], n[2], u[0], u[1], u[2], &v[0], &v[1], &v[2]);
+        mt_pasar_a_unitario_3D(&v[0], &v[1], &v[2]);
+        double o[6];
+        vovavavi_calcula_matriz_transformacion_autocad(n[0], n[1], n[2], &o[0], &o[1], &o[2], &o[3],
+                                                       &o[4], &o[5]);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(o[i], u[i]) << "U " << i;
+            EXPECT_EQ(o[3 + i], v[i]) << "V " << i;
+        }
+        EXPECT_EQ(vvtest::take_texts(), Texts{});
+    }
+}
+
+}  // namespace
