@@ -91,4 +91,31 @@ TEST(LineCircleCutsWithMissingOutputs, TheOthersAreThoseOfTheFullCall) {
     }
 }
 
+TEST(EllipsePointAtTheEqualScalesBound, ADifferenceOfExactlyTheBoundIsNotEqual) {
+    // Semi-axes or scales exactly 1e-4 apart are not equal: the point is
+    // found on the unscaled ellipse, on the ray turned back by giro, and then
+    // scaled along the ellipse's own axes and turned.  Turned back and
+    // unscaled, it lies on that ellipse and on that ray.
+    struct Case {
+        const char *name;
+        double rx, ry, ex, ey;
+    } const cases[] = {
+        {"semi-axes 1e-4 apart", 2e-4, 1e-4, 2, 3},
+        {"scales 1e-4 apart", 2, 3, 2e-4, 1e-4},
+    };
+    const double xc = 5, yc = 7, giro = 0.5, ang = 1.2;
+    for (const auto &k : cases) {
+        double px = 0, py = 0;
+        mt_calcula_punto_perimetro_elipse(ang, xc, yc, k.rx, k.ry, k.ex, k.ey, giro, &px, &py);
+        const double dx = px - xc, dy = py - yc;
+        const double u = (std::cos(giro) * dx + std::sin(giro) * dy) / k.ex;
+        const double v = (std::cos(giro) * dy - std::sin(giro) * dx) / k.ey;
+        EXPECT_NEAR((u / k.rx) * (u / k.rx) + (v / k.ry) * (v / k.ry), 1., 1e-9) << k.name;
+        EXPECT_NEAR((u * std::sin(ang - giro) - v * std::cos(ang - giro)) / std::hypot(u, v), 0.,
+                    1e-9)
+            << k.name;
+        EXPECT_EQ(vvtest::take_texts(), Texts{}) << k.name;
+    }
+}
+
 }  // namespace
