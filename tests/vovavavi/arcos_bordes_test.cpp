@@ -68,4 +68,17 @@ TEST(PositionRelativeToMinorArcOffTheOrigin, PointInTheSectorOfAnAsymmetricCentr
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PositionRelativeToArcOfHugeRadius, FootOnThePointsSideWhenBothDistancesRound) {
+    // Centre (0, 0), radius 1e9, counter-clockwise from -45 to 45 degrees; P
+    // 2e-9 right of the centre, inside the range: its distances to both
+    // points of the circle on its line round to 1e9, and the foot is the one
+    // on P's side.
+    const double e = 1e9 / std::sqrt(2.0);
+    double dist = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_arco(2e-9, 0, e, -e, e, e, 0, 0, CIERTO, &dist, &x3, &y3);
+    EXPECT_NEAR(x3, 1e9, 1e-6);
+    EXPECT_NEAR(y3, 0, 1e-6);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace

@@ -93,4 +93,35 @@ TEST(PointMovedInSpace, EachNullOutputIsReportedAndTheOthersMove) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(Xo) != NULL", "(Yo) != NULL", "(Zo) != NULL"}));
 }
 
+TEST(PointBetweenTwoInSpace, EachComponentOfBothSensesWithin1e8) {
+    // P1 (1, 2, 3) and P2 eleven units away along an axis; P3 one unit from
+    // P1 (or P2) along it and off it by d across: P1 -> P3 turns by about d
+    // and P2 -> P3 by d / 10 (or the other way round).  Within 1e-8 in each
+    // component of both senses P3 is between.
+    struct Case {
+        const char *name;
+        int eje, lado;  // axis of P1 -> P2, axis of the offset
+        bool cerca_de_p1;
+        double d;
+        vantbool entre;
+    } const cases[] = {
+        {"y off, near P1", 0, 1, true, 5e-8, FALSO},   {"y off, near P2", 0, 1, false, 5e-8, FALSO},
+        {"z off, near P1", 0, 2, true, 5e-8, FALSO},   {"z off, near P2", 0, 2, false, 5e-8, FALSO},
+        {"x off, near P1", 1, 0, true, 5e-8, FALSO},   {"x off, near P2", 1, 0, false, 5e-8, FALSO},
+        {"y off a little, near P1", 0, 1, true, 5e-9, CIERTO},
+        {"x off a little, near P2", 1, 0, false, 5e-9, CIERTO},
+    };
+    for (const auto &k : cases) {
+        double p1[3] = {1, 2, 3}, p2[3] = {1, 2, 3}, p3[3] = {1, 2, 3};
+        p2[k.eje] += 11;
+        p3[k.eje] += k.cerca_de_p1 ? 1 : 10;
+        p3[k.lado] += k.d;
+        EXPECT_EQ(mt_punto_intermedio_entre_dos(p1[0], p1[1], p1[2], p2[0], p2[1], p2[2], p3[0], p3[1],
+                                                p3[2]),
+                  k.entre)
+            << k.name;
+    }
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace
