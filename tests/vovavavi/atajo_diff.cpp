@@ -258,15 +258,25 @@ Huella dos_circulos(const Motor &m, Azar &az) {
     const double escala = az.log_entre(1e-6, 1e5);
     const double xc1 = az.signo() * az.log_entre(1e-3, 1e5), yc1 = az.signo() * az.log_entre(1e-3, 1e5);
     double r1 = escala * az.log_entre(1e-2, 1.), r2 = escala * az.log_entre(1e-2, 1.);
-    if (az.siguiente() % 16 == 0) (az.siguiente() % 2 ? r1 : r2) = 1e-11 * az.entre(0.5, 2.);
+    if (az.siguiente() % 16 == 0)
+        (az.siguiente() % 2 ? r1 : r2) = az.siguiente() % 4 == 0 ? 1e-11 : 1e-11 * az.entre(0.5, 2.);
+    if (az.siguiente() % 16 == 0) {  // a triangle of sides near 1e-11
+        r1 = az.entre(1e-11, 8e-11);
+        r2 = az.entre(1e-11, 8e-11);
+    }
     const double cerca = az.signo() * az.log_entre(1e-17, 1e-9) * escala;
     double l;
-    switch (az.siguiente() % 6) {
+    switch (az.siguiente() % 8) {
     case 0: l = r1 + r2 + 1e-11 + cerca; break;
     case 1: l = r1 + r2 - 1e-11 + cerca; break;
     case 2: l = std::fabs(r1 - r2) + cerca; break;
     case 3: l = std::fabs(r1 - r2) + az.entre(0., 3e-11); break;
     case 4: l = az.entre(0., 2e-11); break;
+    case 5: l = r1 + r2 - az.entre(1e-11, 4e-11); break;
+    case 6:  // a right angle at C1 or C2: the cuts' height is that radius
+        l = escala * az.log_entre(1e-2, 1.);
+        (az.siguiente() % 2 ? r2 : r1) = std::sqrt(l * l + r1 * r1) * (1. + az.signo() * az.entre(0., 4e-16));
+        break;
     default: l = az.entre(0., 1.2) * (r1 + r2); break;
     }
     const double t = az.siguiente() % 8 == 0 ? az.menor_que(4) * (kPi / 2.) : az.entre(0., 2. * kPi);
@@ -293,14 +303,20 @@ Huella dos_circulos(const Motor &m, Azar &az) {
 // directions of unit length or not, near vertical within the precision or
 // just outside it, some along an axis.
 Huella recta_y_circulo(const Motor &m, Azar &az) {
-    static const double kPrec[] = {1e-5, 1e-5, 1e-7, 1e-3, 0.5, 0., -1e-5,
+    static const double kPrec[] = {1e-5, 1e-5, 1e-7, 1e-3, 0.5, 3., 0., -1e-5,
                                    std::numeric_limits<double>::quiet_NaN()};
     const double precision = kPrec[az.menor_que(sizeof kPrec / sizeof kPrec[0])];
     const double escala = az.log_entre(1e-4, 1e6);
-    const double xc = az.signo() * az.log_entre(1e-3, 1e6), yc = az.signo() * az.log_entre(1e-3, 1e6);
+    const double xc = az.signo() * az.log_entre(1e-3, 1e6);
+    // now and then a centre whose coefficients' squares overflow
+    const double yc = az.signo() * (az.siguiente() % 32 == 0 ? az.log_entre(1e152, 1e155) : az.log_entre(1e-3, 1e6));
     const double r = escala * az.log_entre(1e-2, 1.);
     double dx, dy;
-    switch (az.siguiente() % 6) {
+    switch (az.siguiente() % 7) {
+    case 6:  // a component of exactly the precision
+        dx = az.signo() * (precision == precision ? precision : 1e-5);
+        dy = az.signo() * (az.siguiente() % 2 ? 1. : 1. + (precision == precision ? precision : 1e-5));
+        break;
     case 0:  // near vertical
         dx = az.signo() * az.log_entre(1e-12, 1e-2);
         dy = az.signo() * (az.siguiente() % 2 ? 1. : 1. + az.signo() * az.log_entre(1e-12, 1e-2));
