@@ -1,0 +1,16 @@
+// Products of three points in the plane, off the origin and off the axes.
+#include <gtest/gtest.h>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+TEST(ProductsOfThreePointsOffTheOrigin, AreThoseOfP1P2AndP2P3) {
+    // P1 (1, 2), P2 (4, 7), P3 (10, 3): P1P2 = (3, 5), P2P3 = (6, -4).
+    EXPECT_EQ(mt_producto_escalar_3ptos_plano(1, 2, 4, 7, 10, 3), 3. * 6. + 5. * -4.);
+    EXPECT_EQ(mt_producto_vectorial_3ptos_plano(1, 2, 4, 7, 10, 3), 3. * -4. - 5. * 6.);
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
+}  // namespace
