@@ -81,4 +81,41 @@ TEST(PositionRelativeToArcOfHugeRadius, FootOnThePointsSideWhenBothDistancesRoun
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(CutsOfTwoCirclesAtTheirBounds, InternallyTangentCirclesFailTheSemiperimeterCheck) {
+    // Centres (1, 2) and (4, 6), 5 apart: radii 2 and 7 (or 7 and 2) touch
+    // from inside, where the larger radius equals the semiperimeter.
+    struct Case {
+        const char *name;
+        double r1, r2, x, y;
+        const char *texto;
+    } const cases[] = {
+        {"second circle larger", 2, 7, 1. - 1.2, 2. - 1.6, "r2 < semiperimetro - Eps"},
+        {"first circle larger", 7, 2, 1. + 4.2, 2. + 5.6, "r1 < semiperimetro - Eps"},
+    };
+    for (const auto &k : cases) {
+        vantbool h1 = 7, h2 = 7;
+        double x1 = -7, y1 = -7, x2 = -7, y2 = -7;
+        mt_inter_arcos(1, 2, k.r1, 4, 6, k.r2, &h1, &x1, &y1, &h2, &x2, &y2);
+        EXPECT_EQ(h1, CIERTO) << k.name;
+        EXPECT_EQ(h2, CIERTO) << k.name;
+        EXPECT_NEAR(x1, k.x, 1e-14) << k.name;
+        EXPECT_NEAR(y1, k.y, 1e-14) << k.name;
+        EXPECT_NEAR(x2, k.x, 1e-14) << k.name;
+        EXPECT_NEAR(y2, k.y, 1e-14) << k.name;
+        EXPECT_EQ(vvtest::take_texts(), (Texts{k.texto, "h > Eps"})) << k.name;
+    }
+}
+
+TEST(PositionRelativeToMinorArcOffTheOrigin, PointJustBeyondTheEndOfAClockwiseArc) {
+    // Centre (3, 1), radius 5, from P1 (0, 5) to P2 (6, 5) clockwise; P is
+    // 0.48 beyond the radius O-P2 and 0.14 along it from P2 towards O.
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(6.3, 4.6, 0, 5, 6, 5, 3, 1, 5, &t, &n, &x3, &y3);
+    EXPECT_NEAR(t, 1.48, 1e-12);
+    EXPECT_NEAR(n, -0.14, 1e-12);
+    EXPECT_EQ(x3, 6.);
+    EXPECT_EQ(y3, 5.);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace
