@@ -124,4 +124,32 @@ TEST(PointBetweenTwoInSpace, EachComponentOfBothSensesWithin1e8) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(LineOfTwoPlanesOffTheAxes, UnitDirectionAndThePointNearestTheOrigin) {
+    // x = 1 and 0.6 x + 0.48 y + 0.64 z = 2: normals 37 degrees apart, so
+    // their cross product (0, -0.64, 0.48) is 0.8 long.
+    double x = 0, y = 0, z = 0, ux = 0, uy = 0, uz = 0;
+    ASSERT_EQ(mt_existe_interseccion_entre_dos_planos(1, 0, 0, -1, 0.6, 0.48, 0.64, -2, &x, &y, &z,
+                                                      &ux, &uy, &uz),
+              CIERTO);
+    EXPECT_NEAR(ux, 0., 1e-15);
+    EXPECT_NEAR(uy, -0.8, 1e-15);
+    EXPECT_NEAR(uz, 0.6, 1e-15);
+    // On both planes, and across the line from the origin.
+    EXPECT_NEAR(x - 1, 0., 1e-14);
+    EXPECT_NEAR(0.6 * x + 0.48 * y + 0.64 * z - 2, 0., 1e-14);
+    EXPECT_NEAR(x * ux + y * uy + z * uz, 0., 1e-14);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
+TEST(PointOfThreePlanesOffTheAxes, LiesOnEachPlane) {
+    const double pl[3][4] = {{1, 0, 0, -1}, {0.6, 0.48, 0.64, -2}, {0, 0.8, 0.6, -3}};
+    double x = 0, y = 0, z = 0;
+    ASSERT_EQ(mt_existe_interseccion_entre_tres_planos(pl[0][0], pl[0][1], pl[0][2], pl[0][3], pl[1][0],
+                                                       pl[1][1], pl[1][2], pl[1][3], pl[2][0], pl[2][1],
+                                                       pl[2][2], pl[2][3], &x, &y, &z),
+              CIERTO);
+    for (const auto &p : pl) EXPECT_NEAR(p[0] * x + p[1] * y + p[2] * z + p[3], 0., 1e-13);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace
