@@ -118,4 +118,24 @@ TEST(PositionRelativeToMinorArcOffTheOrigin, PointJustBeyondTheEndOfAClockwiseAr
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PositionRelativeToArcOffTheOrigin, OnTheStartRadiusOfAWrappingArcAndAtTheVerticalGuard) {
+    // Centre (10, 20), radius 2, counter-clockwise from 180 to 270 degrees
+    // (through pseudo-angle 0): P on the start's radius, beyond the circle,
+    // is at the start.
+    double dist = -7, x3 = -7, y3 = -7;
+    EXPECT_EQ(mt_posicion_relativa_a_arco(7, 20, 8, 20, 10, 18, 10, 20, CIERTO, &dist, &x3, &y3), 0.);
+    EXPECT_NEAR(dist, 1, 1e-15);
+    EXPECT_NEAR(x3, 8, 1e-14);
+    EXPECT_NEAR(y3, 20, 1e-14);
+    // Centre (0, 0), from (1, 0) counter-clockwise to (-1, 1): P exactly
+    // 1e-9 right of the centre is not within the vertical guard, and has a
+    // foot on the circle of radius sqrt(2) above it.
+    dist = x3 = y3 = -7;
+    mt_posicion_relativa_a_arco(1e-9, 2, 1, 0, -1, 1, 0, 0, CIERTO, &dist, &x3, &y3);
+    EXPECT_NEAR(dist, 2 - std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(x3, 0, 1e-8);
+    EXPECT_NEAR(y3, std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace
