@@ -138,4 +138,17 @@ TEST(PositionRelativeToArcOffTheOrigin, OnTheStartRadiusOfAWrappingArcAndAtTheVe
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PositionRelativeToMinorArcOffTheOrigin, CentreExactlyEpsRightOfTheChord) {
+    // Chord (2, 0)-(3, 0), centre (2.5, -1e-11): the centre's side is
+    // exactly -Eps, which is not below -Eps.  The arc is taken as clockwise;
+    // P in its sector reports the side twice, on the branch and for n.
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(2.5, 0.3, 2, 0, 3, 0, 2.5, -1e-11, 0.5, &t, &n, &x3, &y3);
+    EXPECT_NEAR(t, 0.5, 1e-9);
+    EXPECT_NEAR(n, -0.2, 1e-9);
+    EXPECT_NEAR(x3, 2.5, 1e-9);
+    EXPECT_NEAR(y3, 0.5, 1e-9);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"nc < -Eps", "nc < -Eps"}));
+}
+
 }  // namespace
