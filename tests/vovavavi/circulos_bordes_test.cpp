@@ -118,4 +118,19 @@ TEST(EllipsePointAtTheEqualScalesBound, ADifferenceOfExactlyTheBoundIsNotEqual) 
     }
 }
 
+TEST(EllipsePointWithEqualScales, IsThePointOfTheScaledAxes) {
+    // Equal scales go into the semi-axes: the point is, bit for bit, that of
+    // the ellipse with the axes scaled and no scales, turned or not.
+    for (const double giro : {0., 0.5}) {
+        for (const double ang : {0.3, 1.2, 2.5, 4.0}) {
+            double px = 0, py = 0, qx = 0, qy = 0;
+            mt_calcula_punto_perimetro_elipse(ang, 5, 7, 2, 1.5, 3, 3, giro, &px, &py);
+            mt_calcula_punto_perimetro_elipse(ang, 5, 7, 2. * 3., 1.5 * 3., 1, 1, giro, &qx, &qy);
+            EXPECT_EQ(px, qx) << giro << ", " << ang;
+            EXPECT_EQ(py, qy) << giro << ", " << ang;
+        }
+    }
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Lines and segments off the origin, and missing outputs one at a time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ TEST(SideShiftOfALine, EachMissingPointIsReportedAndNothingMoves) {
         const double antes[4] = {1, 2, 4, 6};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(v[i], antes[i]) << nulo << ", " << i;
     }
+}
+
+TEST(ReferenceLineNearlyVertical, ACosineAbove1e6IsNotVertical) {
+    // Through (2, 3) with cosine 5e-6: the line meets y = 13 at 2.00005, not
+    // at the x of its origin.
+    double x = 0, y = 0;
+    const double c = 5e-6, s = std::sqrt(1 - c * c);
+    EXPECT_EQ(mt_interseccion_lref_segmento_seno_coseno(2, 3, s, c, 0, 13, 5, 13, &x, &y), CIERTO);
+    EXPECT_NEAR(x, 2 + 10 * c / s, 1e-9);
+    EXPECT_NEAR(y, 13, 1e-9);
+    EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
 }  // namespace
