@@ -151,4 +151,17 @@ TEST(PositionRelativeToMinorArcOffTheOrigin, CentreExactlyEpsRightOfTheChord) {
     EXPECT_EQ(vvtest::take_texts(), (Texts{"nc < -Eps", "nc < -Eps"}));
 }
 
+TEST(PositionRelativeToMinorArcOffTheOrigin, PointInTheSectorOfANarrowArc) {
+    // Centre (3, 1), radius 5, from (4.4, 5.8) to (1.6, 5.8) counter-clockwise:
+    // an arc of 2 asin(0.28), about 0.57 radians.  P (3, 4) on its middle
+    // radius, 3 from the centre.
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(3, 4, 4.4, 5.8, 1.6, 5.8, 3, 1, 5, &t, &n, &x3, &y3);
+    EXPECT_NEAR(t, 0.5, 1e-12);
+    EXPECT_NEAR(n, 2, 1e-12);
+    EXPECT_NEAR(x3, 3, 1e-12);
+    EXPECT_NEAR(y3, 6, 1e-12);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace

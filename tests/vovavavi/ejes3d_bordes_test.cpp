@@ -57,4 +57,15 @@ TEST(ArbitraryAxisFrame, IsTheUnitCrossProductsOfTheLibrary) {
     }
 }
 
+TEST(AxesAlongALocalX, WithTheWorldZKeptTheLocalXIsHorizontal) {
+    // u = (0.48, 0.64, 0.6): local y = z x u made unit = (-0.8, 0.6, 0);
+    // with the switch on, local z is the world z and local x = y x z.
+    double o[9];
+    mt_calcular_ejes_segun_vector_x_local(0.48, 0.64, 0.6, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5],
+                                          &o[6], &o[7], &o[8], CIERTO);
+    const double esperado[9] = {0.6, 0.8, 0, -0.8, 0.6, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) EXPECT_NEAR(o[i], esperado[i], 1e-15) << i;
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace
