@@ -133,4 +133,19 @@ TEST(EllipsePointWithEqualScales, IsThePointOfTheScaledAxes) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(LineArcCutsOffTheOrigin, BothCutsOfTheUpperHalfOfAnAsymmetricCircle) {
+    // Centre (3, 1), from (8, 1) half a turn counter-clockwise; the line
+    // y = 4 cuts that half at (7, 4) and (-1, 4).
+    double x1 = -7, y1 = -7, x2 = -7, y2 = -7;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 1, 8, 1, 180, 0, 4, 1, 0, &x1, &y1, &x2, &y2), 2);
+    const bool orden = x1 > x2;
+    EXPECT_NEAR(orden ? x1 : x2, 7, 1e-12);
+    EXPECT_NEAR(orden ? x2 : x1, -1, 1e-12);
+    EXPECT_NEAR(y1, 4, 1e-12);
+    EXPECT_NEAR(y2, 4, 1e-12);
+    // Clockwise the half below holds neither.
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 1, 8, 1, -180, 0, 4, 1, 0, &x1, &y1, &x2, &y2), 0);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace

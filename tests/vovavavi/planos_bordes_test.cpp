@@ -152,4 +152,18 @@ TEST(PointOfThreePlanesOffTheAxes, LiesOnEachPlane) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PlaneThroughThreePointsOffTheAxes, EachNullCoefficientAloneIsReported) {
+    // (1, 2, 3), (2, 2, 3), (1, 3, 3): the plane z = 3, A x + B y + C z + D = 0.
+    static const char *const kTextos[4] = {"(A) != NULL", "(B) != NULL", "(C) != NULL", "(D) != NULL"};
+    for (int nulo = 0; nulo < 4; ++nulo) {
+        double o[4] = {-7, -7, -7, -7};
+        double *p[4];
+        for (int i = 0; i < 4; ++i) p[i] = i == nulo ? nullptr : &o[i];
+        mt_plano_definido_por_3_puntos(1, 2, 3, 2, 2, 3, 1, 3, 3, p[0], p[1], p[2], p[3]);
+        EXPECT_EQ(vvtest::take_texts(), Texts{kTextos[nulo]}) << nulo;
+        const double esperado[4] = {0, 0, 1, -3};
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(o[i], i == nulo ? -7. : esperado[i]) << nulo << ", " << i;
+    }
+}
+
 }  // namespace
