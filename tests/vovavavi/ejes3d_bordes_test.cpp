@@ -68,4 +68,16 @@ TEST(AxesAlongALocalX, WithTheWorldZKeptTheLocalXIsHorizontal) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PerpendicularVectors, EachMissingOutputOfATripleIsReported) {
+    const std::string t2 = "(x2!=NULL) && (y2!=NULL) && (z2!=NULL)";
+    const std::string t3 = "(x3!=NULL) && (y3!=NULL) && (z3!=NULL)";
+    for (int nulo = 0; nulo < 6; ++nulo) {
+        double o[6] = {-7, -7, -7, -7, -7, -7};
+        double *p[6];
+        for (int i = 0; i < 6; ++i) p[i] = i == nulo ? nullptr : &o[i];
+        mt_obtener_vectores_perpendiculares(0.48, 0.64, 0.6, p[0], p[1], p[2], p[3], p[4], p[5]);
+        EXPECT_EQ(vvtest::take_texts(), Texts{nulo < 3 ? t2 : t3}) << nulo;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/azar.h"
 #include "support/reports.h"
 #include "vovavavi.h"
 
@@ -142,7 +143,7 @@ TEST(LineOfTwoPlanesOffTheAxes, UnitDirectionAndThePointNearestTheOrigin) {
 }
 
 TEST(PointOfThreePlanesOffTheAxes, LiesOnEachPlane) {
-    const double pl[3][4] = {{1, 0, 0, -1}, {0.6, 0.48, 0.64, -2}, {0, 0.8, 0.6, -3}};
+    const double pl[3][4] = {{0.6, 0.48, 0.64, -2}, {0, 0.8, 0.6, -3}, {0.8, 0, 0.6, -1}};
     double x = 0, y = 0, z = 0;
     ASSERT_EQ(mt_existe_interseccion_entre_tres_planos(pl[0][0], pl[0][1], pl[0][2], pl[0][3], pl[1][0],
                                                        pl[1][1], pl[1][2], pl[1][3], pl[2][0], pl[2][1],
@@ -164,6 +165,26 @@ TEST(PlaneThroughThreePointsOffTheAxes, EachNullCoefficientAloneIsReported) {
         const double esperado[4] = {0, 0, 1, -3};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(o[i], i == nulo ? -7. : esperado[i]) << nulo << ", " << i;
     }
+}
+
+TEST(PlaneThroughThreePointsOffTheAxes, IsTheUnitCrossProductOfTheLibrary) {
+    // Points anywhere in a box off the origin.
+    Azar az(16);
+    for (int n = 0; n < 64; ++n) {
+        double q[9];
+        for (double &v : q) v = az.entre(-10., 10.);
+        double a = 0, b = 0, c = 0;
+        mt_producto_vectorial(q[3] - q[0], q[4] - q[1], q[5] - q[2], q[6] - q[0], q[7] - q[1], q[8] - q[2],
+                              &a, &b, &c);
+        mt_pasar_a_unitario_3D(&a, &b, &c);
+        double A = 0, B = 0, C = 0, D = 0;
+        mt_plano_definido_por_3_puntos(q[0], q[1], q[2], q[3], q[4], q[5], q[6], q[7], q[8], &A, &B, &C, &D);
+        EXPECT_EQ(A, a);
+        EXPECT_EQ(B, b);
+        EXPECT_EQ(C, c);
+        EXPECT_EQ(D, mt_D_plano_posicionado_en_coordenada(a, b, c, q[0], q[1], q[2]));
+    }
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
 }  // namespace
