@@ -164,4 +164,19 @@ TEST(PositionRelativeToMinorArcOffTheOrigin, PointInTheSectorOfANarrowArc) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PositionRelativeToMinorArcOffTheOrigin, PointWithinEpsOfTheCentreLooksTowardsTheChordsMiddle) {
+    // Centre (3, 1), radius 5, from (6, 5) to (-2, 1) counter-clockwise; P
+    // is 5e-12 from the centre inside the sector, too close for a direction
+    // of its own: the foot lies towards the chord's midpoint (2, 3).
+    const double s5 = std::sqrt(5.0);
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(3 - 5e-12 / s5, 1 + 1e-11 / s5, 6, 5, -2, 1, 3, 1, 5, &t,
+                                            &n, &x3, &y3);
+    EXPECT_NEAR(t, 0.5, 1e-12);
+    EXPECT_NEAR(n, 5, 1e-10);
+    EXPECT_NEAR(x3, 3 - s5, 1e-12);
+    EXPECT_NEAR(y3, 1 + 2 * s5, 1e-12);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace

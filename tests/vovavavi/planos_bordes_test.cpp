@@ -187,4 +187,36 @@ TEST(PlaneThroughThreePointsOffTheAxes, IsTheUnitCrossProductOfTheLibrary) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(OutputsInSpace, EachNullOutputAloneIsReportedAndTheOthersWritten) {
+    struct Case {
+        const char *name;
+        void (*call)(double *, double *, double *);
+        const char *textos[3];
+        double esperado[3];
+    } const cases[] = {
+        {"direction of two points",
+         [](double *a, double *b, double *c) { mt_vector_director_de_dos_puntos_3D(1, 2, 3, 1.48, 2.64, 3.6, a, b, c); },
+         {"(Ux) != NULL", "(Uy) != NULL", "(Uz) != NULL"},
+         {0.48, 0.64, 0.6}},
+        {"line and plane",
+         [](double *a, double *b, double *c) {
+             mt_existe_interseccion_recta_con_plano(1, 2, 3, 0.48, 0.64, 0.6, 0, 0, 1, -9, a, b, c);
+         },
+         {"(x_punto_de_corte_si_existe) != NULL", "(y_punto_de_corte_si_existe) != NULL",
+          "(z_punto_de_corte_si_existe) != NULL"},
+         {1 + 0.48 * 10, 2 + 0.64 * 10, 9}},
+    };
+    for (const auto &k : cases) {
+        for (int nulo = 0; nulo < 3; ++nulo) {
+            double o[3] = {-7, -7, -7};
+            double *p[3];
+            for (int i = 0; i < 3; ++i) p[i] = i == nulo ? nullptr : &o[i];
+            k.call(p[0], p[1], p[2]);
+            EXPECT_EQ(vvtest::take_texts(), Texts{k.textos[nulo]}) << k.name << ", " << nulo;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(o[i], i == nulo ? -7. : k.esperado[i], 1e-14) << k.name << ", " << nulo << ", " << i;
+        }
+    }
+}
+
 }  // namespace
