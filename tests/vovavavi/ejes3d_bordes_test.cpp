@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/azar.h"
 #include "support/reports.h"
 #include "vovavavi.h"
 
@@ -78,6 +79,31 @@ TEST(PerpendicularVectors, EachMissingOutputOfATripleIsReported) {
         mt_obtener_vectores_perpendiculares(0.48, 0.64, 0.6, p[0], p[1], p[2], p[3], p[4], p[5]);
         EXPECT_EQ(vvtest::take_texts(), Texts{nulo < 3 ? t2 : t3}) << nulo;
     }
+}
+
+TEST(PerpendicularVectors, AreTheUnitCrossProductOfTheAuxiliaryVectorAndItself) {
+    // v off the axes, up or down: w = (-x, -y, (x x + y y) / z) for z > 0 and
+    // (x, y, -(x x + y y) / z) below; A = w x v and B = w, each made unit by
+    // the library's own steps, bit for bit.
+    Azar az(5);
+    for (int n = 0; n < 64; ++n) {
+        double v[3] = {az.entre(-1., 1.), az.entre(-1., 1.), az.entre(0.05, 1.) * az.signo()};
+        mt_pasar_a_unitario_3D(&v[0], &v[1], &v[2]);
+        const double h = v[0] * v[0] + v[1] * v[1];
+        double w[3] = {v[0], v[1], -h / v[2]};
+        if (v[2] >= 0.) w[0] = -v[0], w[1] = -v[1], w[2] = h / v[2];
+        double a[3];
+        mt_producto_vectorial(w[0], w[1], w[2], v[0], v[1], v[2], &a[0], &a[1], &a[2]);
+        mt_pasar_a_unitario_3D(&a[0], &a[1], &a[2]);
+        mt_pasar_a_unitario_3D(&w[0], &w[1], &w[2]);
+        double o[6];
+        mt_obtener_vectores_perpendiculares(v[0], v[1], v[2], &o[0], &o[1], &o[2], &o[3], &o[4], &o[5]);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(o[i], a[i]) << n << ", A " << i;
+            EXPECT_EQ(o[3 + i], w[i]) << n << ", B " << i;
+        }
+    }
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
 }  // namespace
