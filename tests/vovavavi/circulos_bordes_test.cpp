@@ -148,4 +148,18 @@ TEST(LineArcCutsOffTheOrigin, BothCutsOfTheUpperHalfOfAnAsymmetricCircle) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(LineArcCutsOffTheOrigin, AZeroSweepIsCounterClockwiseAndSoAFullTurn) {
+    // Centre (3, 1), from (8, 1) sweeping 0 degrees: a counter-clockwise arc
+    // that ends where it starts, the whole circle (each cut's position on it
+    // reports the equal ends twice).  The line y = 1 cuts it at both ends of
+    // its diameter.
+    double x1 = -7, y1 = -7, x2 = -7, y2 = -7;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 1, 8, 1, 0, 0, 1, 1, 0, &x1, &y1, &x2, &y2), 2);
+    EXPECT_NEAR(x1, 8, 1e-12);
+    EXPECT_NEAR(y1, 1, 1e-12);
+    EXPECT_NEAR(x2, -2, 1e-12);
+    EXPECT_NEAR(y2, 1, 1e-12);
+    EXPECT_EQ(vvtest::take_texts(), Texts(4, "lpDistFin < lpDistOrg"));
+}
+
 }  // namespace
