@@ -2,13 +2,13 @@
 #define VV_LABEL VV_LABEL_DEFMATH
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cfloat>
 #include <cmath>
 
 namespace {
-
-constexpr double kPrec = 5e-5;  // __PREC
+// Limit tests and the argument checks of the comparisons.
 
 // CIERTO when d is the limit itself (a NaN d counts as the limit).  Otherwise
 // reports a value at or beyond nine tenths of the limit, on its side.
@@ -48,92 +48,92 @@ inline void comprueba_centinelas(double a, double b) {
     }
 }
 
-inline vantbool vb(bool b) { return b ? CIERTO : FALSO; }
-
 }  // namespace
 
 // Each comparison is written so that a NaN operand gives the documented
-// outcome: "!(p > q)" is true for NaN, "p <= q" is false.
+// outcome: "!(p > q)" is true for NaN, "p <= q" is false.  The forms without
+// a prec argument compare with kPrec, the default tolerance of the library
+// (vovavavi/comun.h).
 
 extern "C" {
 
-vantbool ES_CERO(double x) { return vb(!(std::fabs(x) > kPrec)); }
-vantbool ES_CERO_PREC(double x, double prec) { return vb(!(std::fabs(x) > prec)); }
-vantbool ES_MAYOR_CERO(double x) { return vb(x > kPrec); }
-vantbool ES_MAYOR_CERO_PREC(double x, double prec) { return vb(x > prec); }
-vantbool ES_MAYOR_IGUAL_CERO(double x) { return vb(x >= -kPrec); }
-vantbool ES_MAYOR_IGUAL_CERO_PREC(double x, double prec) { return vb(!(x < -prec)); }
-vantbool ES_MENOR_CERO(double x) { return vb(!(x >= -kPrec)); }
-vantbool ES_MENOR_CERO_PREC(double x, double prec) { return vb(x < -prec); }
-vantbool ES_MENOR_IGUAL_CERO(double x) { return vb(!(x > kPrec)); }
-vantbool ES_MENOR_IGUAL_CERO_PREC(double x, double prec) { return vb(!(x > prec)); }
+vantbool ES_CERO(double x) { return i_vantbool(!(std::fabs(x) > kPrec)); }
+vantbool ES_CERO_PREC(double x, double prec) { return i_vantbool(!(std::fabs(x) > prec)); }
+vantbool ES_MAYOR_CERO(double x) { return i_vantbool(x > kPrec); }
+vantbool ES_MAYOR_CERO_PREC(double x, double prec) { return i_vantbool(x > prec); }
+vantbool ES_MAYOR_IGUAL_CERO(double x) { return i_vantbool(x >= -kPrec); }
+vantbool ES_MAYOR_IGUAL_CERO_PREC(double x, double prec) { return i_vantbool(!(x < -prec)); }
+vantbool ES_MENOR_CERO(double x) { return i_vantbool(!(x >= -kPrec)); }
+vantbool ES_MENOR_CERO_PREC(double x, double prec) { return i_vantbool(x < -prec); }
+vantbool ES_MENOR_IGUAL_CERO(double x) { return i_vantbool(!(x > kPrec)); }
+vantbool ES_MENOR_IGUAL_CERO_PREC(double x, double prec) { return i_vantbool(!(x > prec)); }
 
 vantbool SON_IGUALES(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(!(std::fabs(d) > kPrec));
+    return i_vantbool(!(std::fabs(d) > kPrec));
 }
 
 vantbool SON_IGUALES_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(!(std::fabs(d) > prec));
+    return i_vantbool(!(std::fabs(d) > prec));
 }
 
 vantbool ES_MAYOR(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(d > kPrec);
+    return i_vantbool(d > kPrec);
 }
 
 vantbool ES_MAYOR_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(d > prec);
+    return i_vantbool(d > prec);
 }
 
 vantbool ES_MAYOR_IGUAL(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(d >= -kPrec);
+    return i_vantbool(d >= -kPrec);
 }
 
 vantbool ES_MAYOR_IGUAL_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(!(d < -prec));
+    return i_vantbool(!(d < -prec));
 }
 
 vantbool ES_MENOR(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(!(d >= -kPrec));
+    return i_vantbool(!(d >= -kPrec));
 }
 
 vantbool ES_MENOR_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(d < -prec);
+    return i_vantbool(d < -prec);
 }
 
 vantbool ES_MENOR_IGUAL(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(!(d > kPrec));
+    return i_vantbool(!(d > kPrec));
 }
 
 vantbool ES_MENOR_IGUAL_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return vb(!(d > prec));
+    return i_vantbool(!(d > prec));
 }
 
-vantbool IGUALES(double a, double b) { return vb(!(a < b || a > b)); }
+vantbool IGUALES(double a, double b) { return i_vantbool(!(a < b || a > b)); }
 
 vantbool ES_DBL_MAX(double d) { return i_comprueba_limites_double(d, DBL_MAX, CIERTO); }
 vantbool ES_MENOS_DBL_MAX(double d) { return i_comprueba_limites_double(d, -DBL_MAX, FALSO); }
@@ -144,7 +144,7 @@ vantbool ES_DBL_MIN(double d) { return i_comprueba_limites_double(d, DBL_MIN, FA
 
 vantbool defmath_es_numero_valido(double x) {
     const int c = std::fpclassify(x);
-    return vb(c == FP_NORMAL || c == FP_ZERO);
+    return i_vantbool(c == FP_NORMAL || c == FP_ZERO);
 }
 
 }  // extern "C"

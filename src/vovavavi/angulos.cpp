@@ -4,16 +4,16 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cmath>
 #include <cstddef>
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DOS_PI = 6.283185307179586;
+// Beside kPi and kDosPi (vovavavi/comun.h).
 constexpr double PI_CUARTOS = 0.7853981633974483;
-constexpr double DOS_PI_MAS_MARGEN = 6.283285307179586;  // 2. * PI + 0.0001
+constexpr double DOS_PI_MAS_MARGEN = 6.283285307179586;  // 2. * kPi + 0.0001
 constexpr double SPAN_LPDISTANCIA = 8.0;
 
 }  // namespace
@@ -30,9 +30,9 @@ static double i_lpDistancia_a_angulo(double lpDistancia) {
     VV_CHECK(resto >= -1. && resto <= 1., "resto >= -1. && resto <= 1.");
 
     double angulo = std::atan(resto) + PI_CUARTOS * e;
-    if (angulo >= DOS_PI) {
+    if (angulo >= kDosPi) {
         VV_CHECK(angulo < DOS_PI_MAS_MARGEN, "angulo < 2. * PI + 0.0001");
-        angulo = angulo - DOS_PI;
+        angulo = angulo - kDosPi;
     }
     return angulo;
 }
@@ -97,9 +97,9 @@ extern "C" double mt_angulo(double x1, double y1, double x2, double y2) {
 
 extern "C" double mt_angulo_antihorario_con_signo(double x1, double y1, double x2, double y2) {
     double angulo = i_lpDistancia_a_angulo(mt_lpDistancia(x1, y1, x2, y2));
-    double r = DOS_PI - angulo;
-    if (r > PI) {
-        r = r - DOS_PI;
+    double r = kDosPi - angulo;
+    if (r > kPi) {
+        r = r - kDosPi;
     }
     return r;
 }
@@ -110,12 +110,12 @@ extern "C" void mt_filtra_angulo(double *d) {
         return;
     }
     if (*d < 0.) {
-        *d = *d + DOS_PI;
-        if (*d == DOS_PI) {
+        *d = *d + kDosPi;
+        if (*d == kDosPi) {
             *d = 0.;
         }
         VV_CHECK(*d >= 0., "*d >= 0.");
-        VV_CHECK(*d < DOS_PI, "*d < 2. * PI");
+        VV_CHECK(*d < kDosPi, "*d < 2. * PI");
     }
 }
 
@@ -125,9 +125,9 @@ extern "C" void mt_filtra_angulo_mayor_que_cero(double *d) {
         return;
     }
     if (*d <= 0.) {
-        *d = *d + DOS_PI;
+        *d = *d + kDosPi;
         if (*d == 0.) {
-            *d = DOS_PI;
+            *d = kDosPi;
         }
         VV_CHECK(*d > 0., "*d > 0.");
     }
@@ -138,7 +138,7 @@ extern "C" double mt_angulo_a_partir_de_seno_y_coseno(double seno, double coseno
     VV_CHECK(std::fabs(coseno) < 1.000000001, "fabs(coseno) < 1.000000001");
     double angulo = std::atan2(seno, coseno);
     if (angulo < 0.) {
-        angulo = angulo + DOS_PI;
+        angulo = angulo + kDosPi;
     }
     return angulo;
 }
@@ -204,24 +204,24 @@ extern "C" vv_int mt_angulo_mayor(double x0, double y0, double x1, double y1, do
                                   double x3, double y3) {
     double a1 = std::atan2(y1 - y0, x1 - x0);
     if (a1 < 0.) {
-        a1 = a1 + DOS_PI;
+        a1 = a1 + kDosPi;
     }
     double a2 = std::atan2(y2 - y0, x2 - x0);
     if (a2 < 0.) {
-        a2 = a2 + DOS_PI;
+        a2 = a2 + kDosPi;
     }
     double a3 = std::atan2(y3 - y0, x3 - x0);
     if (a3 < 0.) {
-        a3 = a3 + DOS_PI;
+        a3 = a3 + kDosPi;
     }
 
     double d2 = a2 - a1;
     if (d2 < 0.) {
-        d2 = d2 + DOS_PI;
+        d2 = d2 + kDosPi;
     }
     double d3 = a3 - a1;
     if (d3 < 0.) {
-        d3 = d3 + DOS_PI;
+        d3 = d3 + kDosPi;
     }
 
     if (ES_MENOR_PREC(d2, d3, 2.236e-05) != FALSO) {
@@ -235,10 +235,10 @@ extern "C" vv_int mt_angulo_mayor(double x0, double y0, double x1, double y1, do
 
 // Reduces an angle above one turn; a remainder next to 0 counts as a full turn.
 static double i_reduce_angulo_mayor_que_dos_pi(double angulo) {
-    if (angulo > DOS_PI) {
-        double r = std::fmod(angulo, DOS_PI);
+    if (angulo > kDosPi) {
+        double r = std::fmod(angulo, kDosPi);
         if (std::fabs(r) < 1e-05) {
-            angulo = DOS_PI;
+            angulo = kDosPi;
         } else {
             angulo = r;
         }
@@ -248,7 +248,7 @@ static double i_reduce_angulo_mayor_que_dos_pi(double angulo) {
 
 extern "C" vantbool mt_angulo_dentro_de_rango(double angulo_inicial, double angulo_final, double angulo) {
     if (std::fabs(angulo_inicial - angulo) < 1e-05 || std::fabs(angulo_final - angulo) < 1e-05 ||
-        std::fabs(angulo_final - angulo_inicial) >= DOS_PI) {
+        std::fabs(angulo_final - angulo_inicial) >= kDosPi) {
         return CIERTO;
     }
 

@@ -3,6 +3,7 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 #include "vovavavi/empaquetado.h"
 #include <cfloat>
 #include <cmath>
@@ -16,8 +17,7 @@ constexpr double kAlineados = 1e-05;      // aligned points
 constexpr double kFactorLejano = 1.0;     // far centre, times the longer chord
 constexpr double Eps = 1e-11;
 constexpr double dif_max_radio = 0.0001;
-constexpr double kPi = 3.141592653589793;
-constexpr double kDosPi = 6.283185307179586;
+
 
 // Area of the segment of depth calado <= radio.
 double i_area_segmento_circular(double radio, double calado) {

@@ -3,6 +3,7 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 #include "vovavavi/empaquetado.h"
 #include "vovavavi/interno.h"
 #include <cmath>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMedioPi = 1.5707963267948966;
 constexpr double kRadiosIguales = 1e-5;
 constexpr double kEnCirculo = .000001;   // on squared lengths
@@ -20,11 +20,11 @@ constexpr double kEnArco = 1e-5;
 constexpr double kPequeno = 1e-6;       // ellipse: axes, angles, components
 constexpr double kEscalasIguales = 0.0001;
 
-inline void pon(double *p, double v) {
-    if (p != nullptr) {
-        *p = v;
-    }
-}
+// (Blank lines: the reports below keep their line numbers.)
+
+
+
+
 
 // (px, py) turned counter-clockwise about (xc, yc) by angle.
 void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angle,
@@ -33,8 +33,8 @@ void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, 
     VV_CHECK((yg) != NULL, "(yg) != NULL");
     const double dx = px - xc;
     const double dy = py - yc;
-    pon(xg, (std::cos(angle) * dx + xc) - std::sin(angle) * dy);
-    pon(yg, std::cos(angle) * dy + (std::sin(angle) * dx + yc));
+    i_escribe(xg, (std::cos(angle) * dx + xc) - std::sin(angle) * dy);
+    i_escribe(yg, std::cos(angle) * dy + (std::sin(angle) * dx + yc));
 }
 
 void i_tangente_exterior_dos_circulos(double xc1, double yc1, double r1, double xc2, double yc2,
@@ -150,10 +150,10 @@ void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1,
         i_tangente_interior_dos_circulos(xc1, yc1, r1, xc2, yc2, r2, lado1, &px1, &py1, &px2,
                                          &py2);
     }
-    pon(x1, px1);
-    pon(y1, py1);
-    pon(x2, px2);
-    pon(y2, py2);
+    i_escribe(x1, px1);
+    i_escribe(y1, py1);
+    i_escribe(x2, px2);
+    i_escribe(y2, py2);
 
     i_comprueba_en_circulo_1(px1, py1, xc1, yc1, r1);
     i_comprueba_en_circulo_2(px2, py2, xc2, yc2, r2);
@@ -191,13 +191,13 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
         }
         double ya = 0., yb = 0.;
         mt_raices_ecuacion_segundo_grado(a, b, c, &ya, &yb);
-        pon(coord_x_punto1, x0);
-        pon(coord_y_punto1, ya);
+        i_escribe(coord_x_punto1, x0);
+        i_escribe(coord_y_punto1, ya);
         if (std::fabs(ya - yb) < kRaicesIguales) {
             return 1;
         }
-        pon(coord_x_punto2, x0);
-        pon(coord_y_punto2, yb);
+        i_escribe(coord_x_punto2, x0);
+        i_escribe(coord_y_punto2, yb);
         return 2;
     }
 
@@ -210,13 +210,13 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     }
     double xa = 0., xb = 0.;
     mt_raices_ecuacion_segundo_grado(a, b, c, &xa, &xb);
-    pon(coord_x_punto1, xa);
-    pon(coord_y_punto1, -(A * xa + K) / B);
+    i_escribe(coord_x_punto1, xa);
+    i_escribe(coord_y_punto1, -(A * xa + K) / B);
     if (std::fabs(xa - xb) < kRaicesIguales) {
         return 1;
     }
-    pon(coord_x_punto2, xb);
-    pon(coord_y_punto2, -(A * xb + K) / B);
+    i_escribe(coord_x_punto2, xb);
+    i_escribe(coord_y_punto2, -(A * xb + K) / B);
     return 2;
 }
 
@@ -242,17 +242,17 @@ int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double
                                                                       &p1x, &p1y, &p2x, &p2y);
     int16_t num = 0;
     if (k > 0 && i_punto_de_circulo_en_arco(xc, yc, xi, yi, angulo, p1x, p1y) == CIERTO) {
-        pon(x1, p1x);
-        pon(y1, p1y);
+        i_escribe(x1, p1x);
+        i_escribe(y1, p1y);
         num = 1;
     }
     if (k == 2 && i_punto_de_circulo_en_arco(xc, yc, xi, yi, angulo, p2x, p2y) == CIERTO) {
         if (num == 0) {
-            pon(x1, p2x);
-            pon(y1, p2y);
+            i_escribe(x1, p2x);
+            i_escribe(y1, p2y);
         } else {
-            pon(x2, p2x);
-            pon(y2, p2y);
+            i_escribe(x2, p2x);
+            i_escribe(y2, p2y);
         }
         ++num;
     }
@@ -310,8 +310,8 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
         }
         mt_gira_coords_respecto_a_un_punto(&x, &y, xc, yc, std::cos(giro), std::sin(giro));
     }
-    pon(px, x);
-    pon(py, y);
+    i_escribe(px, x);
+    i_escribe(py, y);
 }
 
 // The cuts of a line with a circle when no check can fail: the four outputs

@@ -7,16 +7,16 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cmath>
 
 namespace {
 
-void i_escribe(double *p, double v) {
-    if (p != nullptr) {
-        *p = v;
-    }
-}
+// (Blank lines: the reports below keep their line numbers.)
+
+
+
 
 void i_escribe_3D(double *px, double *py, double *pz, double x, double y, double z) {
     i_escribe(px, x);

@@ -2,17 +2,17 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cmath>
 
-namespace {
+// (Blank lines: the reports below keep their line numbers.)
 
-// Writes through an output pointer that may be null.
-inline void i_escribe(double *p, double valor) {
-    if (p != NULL) *p = valor;
-}
 
-}  // namespace
+
+
+
+
 
 extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, double s1,
                                       double sep1, double l2, double c2, double s2, double sep2,

@@ -3,22 +3,22 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 #include "vovavavi/interno.h"
 
 #include <cmath>
 #include <limits>
 
-namespace {
+// (Blank lines: the reports below keep their line numbers.)
 
-void i_escribe(double *p, double v) {
-    if (p != nullptr) {
-        *p = v;
-    }
-}
 
-vantbool i_bool(bool b) { return b ? CIERTO : FALSO; }
 
-}  // namespace
+
+
+
+
+
+
 
 void i_comprueba_vector_unitario_3D(double Ux, double Uy, double Uz) {
     double e = Ux * Ux + Uy * Uy + Uz * Uz - 1.;
@@ -230,7 +230,7 @@ extern "C" vantbool mt_son_tres_puntos3D_en_linea(double x1, double y1, double z
     mt_vector_director_de_dos_puntos_3D(x1, y1, z1, x2, y2, z2, &ux, &uy, &uz);
     mt_vector_director_de_dos_puntos_3D(x2, y2, z2, x3, y3, z3, &vx, &vy, &vz);
     const double p = mt_producto_escalar(ux, uy, uz, vx, vy, vz);
-    return i_bool(std::fabs(std::fabs(p) - 1.) < 1e-5);
+    return i_vantbool(std::fabs(std::fabs(p) - 1.) < 1e-5);
 }
 
 extern "C" vantbool mt_punto_intermedio_entre_dos(double x1, double y1, double z1, double x2,
@@ -247,7 +247,7 @@ extern "C" vantbool mt_punto_intermedio_entre_dos(double x1, double y1, double z
     mt_vector_director_de_dos_puntos_3D(x1, y1, z1, x3, y3, z3, &bx, &by, &bz);
     mt_vector_director_de_dos_puntos_3D(x2, y2, z2, x3, y3, z3, &cx, &cy, &cz);
     // P1 -> P3 has the sense of P1 -> P2, and P2 -> P3 the opposite one.
-    return i_bool(std::fabs(ax - bx) < 1e-8 && std::fabs(ay - by) < 1e-8 &&
+    return i_vantbool(std::fabs(ax - bx) < 1e-8 && std::fabs(ay - by) < 1e-8 &&
                   std::fabs(az - bz) < 1e-8 && std::fabs(ax + cx) < 1e-8 &&
                   std::fabs(ay + cy) < 1e-8 && std::fabs(az + cz) < 1e-8);
 }
@@ -259,7 +259,7 @@ extern "C" vantbool vovavavi_son_vectores2D_unitarios_paralelos(double Ux1, doub
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
     const double producto_escalar = mt_producto_escalar_2D(Ux1, Uy1, Ux2, Uy2);
-    return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);
+    return i_vantbool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores2D_unitarios_paralelos_y_mismo_sentido(double Ux1,
@@ -269,7 +269,7 @@ extern "C" vantbool vovavavi_son_vectores2D_unitarios_paralelos_y_mismo_sentido(
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
     const double producto_escalar = mt_producto_escalar_2D(Ux1, Uy1, Ux2, Uy2);
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    return i_vantbool(std::fabs(producto_escalar - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores2D_unitarios_paralelos(double Ux1,
@@ -281,7 +281,7 @@ extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores2D_unitarios_paralelos
     const double producto_escalar = mt_producto_escalar_2D(Ux1, Uy1, Ux2, Uy2);
     VV_CHECK(std::fabs(std::fabs(producto_escalar) - 1.) < .00001,
              "fabs(fabs(producto_escalar) - 1.) < .00001");
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    return i_vantbool(std::fabs(producto_escalar - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos(double Ux1, double Uy1, double Uz1,
@@ -290,7 +290,7 @@ extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos(double Ux1, doub
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);
+    return i_vantbool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_mismo_sentido(
@@ -298,7 +298,7 @@ extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_mismo_sentido(
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    return i_vantbool(std::fabs(producto_escalar - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_distinto_sentido(
@@ -306,7 +306,7 @@ extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_distinto_senti
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    return i_bool(std::fabs(producto_escalar + 1.) < 1e-5);
+    return i_vantbool(std::fabs(producto_escalar + 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos(
@@ -316,5 +316,5 @@ extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
     VV_CHECK(std::fabs(std::fabs(producto_escalar) - 1.) < .00001,
              "fabs(fabs(producto_escalar) - 1.) < .00001");
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    return i_vantbool(std::fabs(producto_escalar - 1.) < 1e-5);
 }

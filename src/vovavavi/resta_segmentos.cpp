@@ -2,14 +2,14 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cmath>
 
 namespace {
 
-void i_escribe(double *p, double v) {
-    if (p != nullptr) *p = v;
-}
+// (Blank lines: the reports below keep their line numbers.)
+
 
 void i_escribe_tramo(double *px1, double *py1, double *px2, double *py2, double x1, double y1,
                      double x2, double y2) {

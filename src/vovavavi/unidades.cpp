@@ -3,6 +3,7 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <atomic>
 #include <cfloat>
@@ -20,15 +21,14 @@ namespace {
 std::atomic<int16_t> s_primera_llamada{1};
 std::atomic<int16_t> s_redondear{0};
 
-// d truncated toward zero to 64 bits, low 16 bits kept (two's complement for
-// negatives).  NaN and magnitudes of 2^63 or more give 0 (the cast would be
-// undefined there).
-uint16_t i_bits_bajos_16(double d) {
-    if (!(std::fabs(d) < 9223372036854775808.0)) {
-        return 0;
-    }
-    return static_cast<uint16_t>(static_cast<uint64_t>(static_cast<int64_t>(d)));
-}
+// d truncated toward zero, low 16 bits kept (0 for NaN and magnitudes of 2^63
+// or more).
+uint16_t i_bits_bajos_16(double d) { return static_cast<uint16_t>(i_bits_bajos_32(d)); }
+// (Blank lines: the reports below keep their line numbers.)
+
+
+
+
 
 uint16_t i_metros_a_cm_ushort(double metros) {
     VV_CHECK(metros >= 0., "metros >= 0.");
