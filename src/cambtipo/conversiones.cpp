@@ -227,7 +227,7 @@ vv_ulong cambtipo_double_a_ulong(double dato) {
         return kUlongMax;
     }
     const vv_ulong dato_ulong = roundtul(dato);
-    VV_CHECK(std::fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA,
+    VV_CHECK(fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA,
              "fabs(dato - dato_ulong) < s_PRECISION_MINIMA");
     return dato_ulong;
 }
@@ -240,7 +240,7 @@ vantbool cambtipo_se_puede_double_a_ulong(double dato) {
         return CIERTO;
     }
     const vv_ulong dato_ulong = roundtul(dato);
-    return std::fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA ? CIERTO : FALSO;
+    return fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA ? CIERTO : FALSO;
 }
 
 vv_int cambtipo_double_a_int(double dato) {
@@ -248,7 +248,7 @@ vv_int cambtipo_double_a_int(double dato) {
     VV_CHECK(!(dato > kIntMaxD), "dato <= INT_MAX");
     VV_CHECK(dato >= kIntMinD, "dato >= INT_MIN");
     const vv_int dato_int = defmath_round(dato);
-    VV_CHECK(std::fabs(dato - dato_int) < s_PRECISION_MINIMA, "fabs(dato - dato_int) < s_PRECISION_MINIMA");
+    VV_CHECK(fabs(dato - dato_int) < s_PRECISION_MINIMA, "fabs(dato - dato_int) < s_PRECISION_MINIMA");
     return dato_int;
 }
 
@@ -261,7 +261,7 @@ vv_long cambtipo_double_a_long(double dato) {
         return INT32_MAX;
     }
     const vv_long dato_long = roundtol(dato);
-    VV_CHECK(std::fabs(dato - dato_long) < s_PRECISION_MINIMA, "fabs(dato - dato_long) < s_PRECISION_MINIMA");
+    VV_CHECK(fabs(dato - dato_long) < s_PRECISION_MINIMA, "fabs(dato - dato_long) < s_PRECISION_MINIMA");
     return dato_long;
 }
 
@@ -270,7 +270,7 @@ vantbool cambtipo_se_puede_double_a_long(double dato) {
         return CIERTO;
     }
     const vv_long dato_long = roundtol(dato);
-    return std::fabs(dato - dato_long) < s_PRECISION_MINIMA ? CIERTO : FALSO;
+    return fabs(dato - dato_long) < s_PRECISION_MINIMA ? CIERTO : FALSO;
 }
 
 vv_ulong cambtipo_ceil_a_ulong(double dato) { return cambtipo_int_a_unsigned_long(CEIL(dato)); }
@@ -285,13 +285,13 @@ float cambtipo_double_a_float(double dato) {
     // Only the upper bound is checked; a NaN passes it.
     VV_CHECK(!(dato > kFltMax), "dato <= FLT_MAX");
     // Tiny values (and NaN) never become subnormal floats.
-    if (!(std::fabs(dato) >= kFltMinNormal)) {
+    if (!(fabs(dato) >= kFltMinNormal)) {
         return 0.0f;
     }
     // Beyond the float range the rounding is done here: FLT_MAX up to half a
     // step above it, infinity from there on.
-    if (std::fabs(dato) > kFltMax) {
-        const float r = std::fabs(dato) < kFltDesborde ? static_cast<float>(kFltMax) : INFINITY;
+    if (fabs(dato) > kFltMax) {
+        const float r = fabs(dato) < kFltDesborde ? static_cast<float>(kFltMax) : INFINITY;
         return dato < 0 ? -r : r;
     }
     return static_cast<float>(dato);
@@ -308,10 +308,10 @@ vantbool cambtipo_int_a_bool(vv_int dato) {
 }
 
 vantbool cambtipo_double_a_bool(double dato) {
-    if (!(std::fabs(dato) >= s_PRECISION_EXTREMA)) {
+    if (!(fabs(dato) >= s_PRECISION_EXTREMA)) {
         return FALSO;
     }
-    VV_CHECK(std::fabs(dato - 1.) < s_PRECISION_EXTREMA, "fabs(dato - 1.) < s_PRECISION_EXTREMA");
+    VV_CHECK(fabs(dato - 1.) < s_PRECISION_EXTREMA, "fabs(dato - 1.) < s_PRECISION_EXTREMA");
     return CIERTO;
 }
 

@@ -43,7 +43,7 @@ inline void comprueba_prec(double prec) { VV_CHECK(prec >= 0.0, "prec >= 0.0"); 
 // compare of the magnitudes' sum, which is at least each of them; a NaN, or a
 // sum that reaches the bound, takes the chain.)
 inline void comprueba_centinelas(double a, double b) {
-    if (!(std::fabs(a) + std::fabs(b) < 0.9 * DBL_MAX)) {
+    if (!(fabs(a) + fabs(b) < 0.9 * DBL_MAX)) {
         i_cadena_centinelas(a, b);
     }
 }
@@ -57,8 +57,8 @@ inline void comprueba_centinelas(double a, double b) {
 
 extern "C" {
 
-vantbool ES_CERO(double x) { return i_vantbool(!(std::fabs(x) > kPrec)); }
-vantbool ES_CERO_PREC(double x, double prec) { return i_vantbool(!(std::fabs(x) > prec)); }
+vantbool ES_CERO(double x) { return i_vantbool(!(fabs(x) > kPrec)); }
+vantbool ES_CERO_PREC(double x, double prec) { return i_vantbool(!(fabs(x) > prec)); }
 vantbool ES_MAYOR_CERO(double x) { return i_vantbool(x > kPrec); }
 vantbool ES_MAYOR_CERO_PREC(double x, double prec) { return i_vantbool(x > prec); }
 vantbool ES_MAYOR_IGUAL_CERO(double x) { return i_vantbool(x >= -kPrec); }
@@ -71,14 +71,14 @@ vantbool ES_MENOR_IGUAL_CERO_PREC(double x, double prec) { return i_vantbool(!(x
 vantbool SON_IGUALES(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return i_vantbool(!(std::fabs(d) > kPrec));
+    return i_vantbool(!(fabs(d) > kPrec));
 }
 
 vantbool SON_IGUALES_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
-    return i_vantbool(!(std::fabs(d) > prec));
+    return i_vantbool(!(fabs(d) > prec));
 }
 
 vantbool ES_MAYOR(double a, double b) {

@@ -40,7 +40,7 @@ static double i_lpDistancia_a_angulo(double lpDistancia) {
 extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
     double u = x2 - x1;
     double v = y2 - y1;
-    VV_CHECK(std::fabs(u) + std::fabs(v) != 0., "u != 0. || v != 0.");  // one compare
+    VV_CHECK(fabs(u) + fabs(v) != 0., "u != 0. || v != 0.");  // one compare
 
     int k;
     double t;
@@ -71,7 +71,7 @@ extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
     double dist = ((k + k) - 1) + t;
 
     // Next to a full turn the value is 0; so is the NaN of two equal points.
-    if (!(std::fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {
+    if (!(fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {
         dist = 0.;
     }
     VV_CHECK(dist >= 0. && dist < 8., "dist >= 0. && dist < 8.");
@@ -79,8 +79,8 @@ extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
 }
 
 extern "C" void mt_filtra_lpDistancia(double *d) {
-    VV_CHECK(d != NULL, "d != NULL");
-    if (d == NULL) {
+    VV_CHECK(d != nullptr, "d != NULL");
+    if (d == nullptr) {
         return;
     }
     if (*d < 0.) {
@@ -105,8 +105,8 @@ extern "C" double mt_angulo_antihorario_con_signo(double x1, double y1, double x
 }
 
 extern "C" void mt_filtra_angulo(double *d) {
-    VV_CHECK(d != NULL, "d != NULL");
-    if (d == NULL) {
+    VV_CHECK(d != nullptr, "d != NULL");
+    if (d == nullptr) {
         return;
     }
     if (*d < 0.) {
@@ -120,8 +120,8 @@ extern "C" void mt_filtra_angulo(double *d) {
 }
 
 extern "C" void mt_filtra_angulo_mayor_que_cero(double *d) {
-    VV_CHECK(d != NULL, "d != NULL");
-    if (d == NULL) {
+    VV_CHECK(d != nullptr, "d != NULL");
+    if (d == nullptr) {
         return;
     }
     if (*d <= 0.) {
@@ -134,8 +134,8 @@ extern "C" void mt_filtra_angulo_mayor_que_cero(double *d) {
 }
 
 extern "C" double mt_angulo_a_partir_de_seno_y_coseno(double seno, double coseno) {
-    VV_CHECK(std::fabs(seno) < 1.000000001, "fabs(seno) < 1.000000001");
-    VV_CHECK(std::fabs(coseno) < 1.000000001, "fabs(coseno) < 1.000000001");
+    VV_CHECK(fabs(seno) < 1.000000001, "fabs(seno) < 1.000000001");
+    VV_CHECK(fabs(coseno) < 1.000000001, "fabs(coseno) < 1.000000001");
     double angulo = std::atan2(seno, coseno);
     if (angulo < 0.) {
         angulo = angulo + kDosPi;
@@ -145,41 +145,41 @@ extern "C" double mt_angulo_a_partir_de_seno_y_coseno(double seno, double coseno
 
 extern "C" void mt_cos_y_sen_a_mas_b(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                      double *cos_a_mas_b, double *sen_a_mas_b) {
-    VV_CHECK((cos_a_mas_b) != NULL, "(cos_a_mas_b) != NULL");
-    VV_CHECK((sen_a_mas_b) != NULL, "(sen_a_mas_b) != NULL");
-    VV_CHECK(std::fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
+    VV_CHECK((cos_a_mas_b) != nullptr, "(cos_a_mas_b) != NULL");
+    VV_CHECK((sen_a_mas_b) != nullptr, "(sen_a_mas_b) != NULL");
+    VV_CHECK(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
              "fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001");
-    VV_CHECK(std::fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
+    VV_CHECK(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
              "fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001");
-    if (cos_a_mas_b != NULL) {
+    if (cos_a_mas_b != nullptr) {
         *cos_a_mas_b = coseno_a * coseno_b - seno_a * seno_b;
     }
-    if (sen_a_mas_b != NULL) {
+    if (sen_a_mas_b != nullptr) {
         *sen_a_mas_b = seno_a * coseno_b + coseno_a * seno_b;
     }
 }
 
 extern "C" void mt_cos_y_sen_a_menos_b(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                        double *cos_a_menos_b, double *sen_a_menos_b) {
-    VV_CHECK(std::fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
+    VV_CHECK(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
              "fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001");
-    VV_CHECK(std::fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
+    VV_CHECK(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
              "fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001");
-    if (cos_a_menos_b != NULL) {
+    if (cos_a_menos_b != nullptr) {
         *cos_a_menos_b = coseno_a * coseno_b + seno_a * seno_b;
     }
-    if (sen_a_menos_b != NULL) {
+    if (sen_a_menos_b != nullptr) {
         *sen_a_menos_b = seno_a * coseno_b - coseno_a * seno_b;
     }
 }
 
 extern "C" void mt_suma_angulos(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                 double *c_suma, double *s_suma) {
-    VV_CHECK(c_suma != NULL && s_suma != NULL, "c_suma != NULL && s_suma != NULL");
-    if (c_suma != NULL) {
+    VV_CHECK(c_suma != nullptr && s_suma != nullptr, "c_suma != NULL && s_suma != NULL");
+    if (c_suma != nullptr) {
         *c_suma = coseno_a * coseno_b - seno_a * seno_b;
     }
-    if (s_suma != NULL) {
+    if (s_suma != nullptr) {
         *s_suma = coseno_a * seno_b + seno_a * coseno_b;
     }
 }
@@ -189,14 +189,14 @@ extern "C" void mt_bisectriz(double x1, double y1, double x2, double y2, double 
     double ym = (y1 + y2) / 2.;
     if (xm == 0. && ym == 0.) {
         // Opposite directions: the first one turned a quarter counter-clockwise.
-        if (coseno != NULL) {
+        if (coseno != nullptr) {
             *coseno = -y1;
         }
-        if (seno != NULL) {
+        if (seno != nullptr) {
             *seno = x1;
         }
     } else {
-        f_mt_parametros_segmento(0., 0., xm, ym, NULL, coseno, seno, VV_LABEL, __LINE__);
+        f_mt_parametros_segmento(0., 0., xm, ym, nullptr, coseno, seno, VV_LABEL, __LINE__);
     }
 }
 
@@ -237,7 +237,7 @@ extern "C" vv_int mt_angulo_mayor(double x0, double y0, double x1, double y1, do
 static double i_reduce_angulo_mayor_que_dos_pi(double angulo) {
     if (angulo > kDosPi) {
         double r = std::fmod(angulo, kDosPi);
-        if (std::fabs(r) < 1e-05) {
+        if (fabs(r) < 1e-05) {
             angulo = kDosPi;
         } else {
             angulo = r;
@@ -247,8 +247,8 @@ static double i_reduce_angulo_mayor_que_dos_pi(double angulo) {
 }
 
 extern "C" vantbool mt_angulo_dentro_de_rango(double angulo_inicial, double angulo_final, double angulo) {
-    if (std::fabs(angulo_inicial - angulo) < 1e-05 || std::fabs(angulo_final - angulo) < 1e-05 ||
-        std::fabs(angulo_final - angulo_inicial) >= kDosPi) {
+    if (fabs(angulo_inicial - angulo) < 1e-05 || fabs(angulo_final - angulo) < 1e-05 ||
+        fabs(angulo_final - angulo_inicial) >= kDosPi) {
         return CIERTO;
     }
 

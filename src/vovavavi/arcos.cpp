@@ -61,7 +61,7 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
         rango_lpdist_arco = kSpanLp - rango_lpdist_arco;
         dentro = !dentro;
     }
-    if (std::fabs(x - xc) < kGuardVertical) {
+    if (fabs(x - xc) < kGuardVertical) {
         dentro = false;
     }
 
@@ -132,7 +132,7 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
         if (!dentro) {
             *dist = d_fin < d_org ? d_fin : d_org;
         } else {
-            *dist = std::fabs(r - mt_distancia(x, y, xc, yc));
+            *dist = fabs(r - mt_distancia(x, y, xc, yc));
         }
     }
     return t;
@@ -140,9 +140,9 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
 
 vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x3, double y3,
                             double *xc, double *yc, vantbool *sentido_antihorario) {
-    VV_CHECK(xc != NULL, "xc != NULL");
-    VV_CHECK(yc != NULL, "yc != NULL");
-    VV_CHECK(sentido_antihorario != NULL, "sentido_antihorario != NULL");
+    VV_CHECK(xc != nullptr, "xc != NULL");
+    VV_CHECK(yc != nullptr, "yc != NULL");
+    VV_CHECK(sentido_antihorario != nullptr, "sentido_antihorario != NULL");
 
     double L13 = 0., c13 = 0., s13 = 0.;
     f_mt_parametros_segmento(x1, y1, x3, y3, &L13, &c13, &s13, VV_LABEL, __LINE__);
@@ -150,7 +150,7 @@ vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x
     f_mt_parametros_segmento(x3, y3, x2, y2, &L32, &c32, &s32, VV_LABEL, __LINE__);
 
     const double det = c32 * s13 - s32 * c13;
-    if (std::fabs(det) < kAlineados) {
+    if (fabs(det) < kAlineados) {
         if (xc != nullptr) *xc = kSinPunto;
         if (yc != nullptr) *yc = kSinPunto;
         if (sentido_antihorario != nullptr) *sentido_antihorario = FALSO;
@@ -169,7 +169,7 @@ vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x
     if (yc != nullptr) *yc = c32 * lambda + M32y;
     if (sentido_antihorario != nullptr) *sentido_antihorario = det <= 0. ? CIERTO : FALSO;
 
-    return std::fabs(lambda) <= kFactorLejano * Lmax ? 1 : 2;
+    return fabs(lambda) <= kFactorLejano * Lmax ? 1 : 2;
 }
 
 void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, double y1, double x2,
@@ -231,8 +231,8 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
     if (en_sector) {
         const double r1 = mt_distancia(x1, y1, xc, yc);
         const double r2 = mt_distancia(x2, y2, xc, yc);
-        VV_CHECK(!(std::fabs(r1 - r) >= dif_max_radio), "fabs(r1 - r) < dif_max_radio");
-        VV_CHECK(!(std::fabs(r2 - r) >= dif_max_radio), "fabs(r2 - r) < dif_max_radio");
+        VV_CHECK(!(fabs(r1 - r) >= dif_max_radio), "fabs(r1 - r) < dif_max_radio");
+        VV_CHECK(!(fabs(r2 - r) >= dif_max_radio), "fabs(r2 - r) < dif_max_radio");
 
         // Direction from O: towards P, or towards the chord's midpoint when P is O.
         const double dP = mt_distancia(x, y, xc, yc);
@@ -276,26 +276,26 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
         *n = nn;
     }
     if (x3 != nullptr) {
-        VV_CHECK(y3 != NULL, "y3 != NULL");
+        VV_CHECK(y3 != nullptr, "y3 != NULL");
         *x3 = xpie;
         if (y3 != nullptr) {
             *y3 = ypie;
         }
     } else {
-        VV_CHECK(t != NULL || n != NULL, "t != NULL || n != NULL");
-        VV_CHECK(y3 == NULL, "y3 == NULL");
+        VV_CHECK(t != nullptr || n != nullptr, "t != NULL || n != NULL");
+        VV_CHECK(y3 == nullptr, "y3 == NULL");
     }
 }
 
 [[gnu::noinline]] static void i_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,  // the export is at the end
                     vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
                     double *xcorte2, double *ycorte2) {
-    VV_CHECK((hay_corte1) != NULL, "(hay_corte1) != NULL");
-    VV_CHECK((xcorte1) != NULL, "(xcorte1) != NULL");
-    VV_CHECK((ycorte1) != NULL, "(ycorte1) != NULL");
-    VV_CHECK((hay_corte2) != NULL, "(hay_corte2) != NULL");
-    VV_CHECK((xcorte2) != NULL, "(xcorte2) != NULL");
-    VV_CHECK((ycorte2) != NULL, "(ycorte2) != NULL");
+    VV_CHECK((hay_corte1) != nullptr, "(hay_corte1) != NULL");
+    VV_CHECK((xcorte1) != nullptr, "(xcorte1) != NULL");
+    VV_CHECK((ycorte1) != nullptr, "(ycorte1) != NULL");
+    VV_CHECK((hay_corte2) != nullptr, "(hay_corte2) != NULL");
+    VV_CHECK((xcorte2) != nullptr, "(xcorte2) != NULL");
+    VV_CHECK((ycorte2) != nullptr, "(ycorte2) != NULL");
     VV_CHECK(r1 > Eps, "r1 > Eps");
     VV_CHECK(r2 > Eps, "r2 > Eps");
 
@@ -380,8 +380,8 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
                                                            vantbool *hay_corte1, double *xcorte1,
                                                            double *ycorte1, vantbool *hay_corte2,
                                                            double *xcorte2, double *ycorte2) {
-    if (!((hay_corte1 != NULL) & (xcorte1 != NULL) & (ycorte1 != NULL) & (hay_corte2 != NULL) &
-          (xcorte2 != NULL) & (ycorte2 != NULL) & (r1 > Eps) & (r2 > Eps)))
+    if (!((hay_corte1 != nullptr) & (xcorte1 != nullptr) & (ycorte1 != nullptr) & (hay_corte2 != nullptr) &
+          (xcorte2 != nullptr) & (ycorte2 != nullptr) & (r1 > Eps) & (r2 > Eps)))
         return false;
     const double dx = xc2 - xc1, dy = yc2 - yc1;
     if (!(std::islessgreater(dx, 0.) && std::islessgreater(dy, 0.))) return false;

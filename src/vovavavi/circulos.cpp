@@ -29,8 +29,8 @@ constexpr double kEscalasIguales = 0.0001;
 // (px, py) turned counter-clockwise about (xc, yc) by angle.
 void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angle,
                                     double *xg, double *yg) {
-    VV_CHECK((xg) != NULL, "(xg) != NULL");
-    VV_CHECK((yg) != NULL, "(yg) != NULL");
+    VV_CHECK((xg) != nullptr, "(xg) != NULL");
+    VV_CHECK((yg) != nullptr, "(yg) != NULL");
     const double dx = px - xc;
     const double dy = py - yc;
     i_escribe(xg, (std::cos(angle) * dx + xc) - std::sin(angle) * dy);
@@ -43,7 +43,7 @@ void i_tangente_exterior_dos_circulos(double xc1, double yc1, double r1, double 
     double l = 0., c = 0., s = 0.;
     f_mt_parametros_segmento(xc1, yc1, xc2, yc2, &l, &c, &s, VV_LABEL, __LINE__);
     double angulo;
-    if (std::fabs(r1 - r2) < kRadiosIguales) {
+    if (fabs(r1 - r2) < kRadiosIguales) {
         angulo = kMedioPi;
     } else {
         const double r_mayor = r1 < r2 ? r2 : r1;
@@ -80,7 +80,7 @@ void i_comprueba_en_circulo_1(double x, double y, double xc, double yc, double r
     const double dx2 = CUAD(x - xc);
     const double dy2 = CUAD(y - yc);
     const double r2 = CUAD(r);
-    VV_CHECK(!(std::fabs(dx2 + dy2 - r2) >= kEnCirculo),
+    VV_CHECK(!(fabs(dx2 + dy2 - r2) >= kEnCirculo),
              "fabs(CUAD(*x1 - xc1) + CUAD(*y1 - yc1) - CUAD(r1)) < .000001");
 }
 
@@ -88,7 +88,7 @@ void i_comprueba_en_circulo_2(double x, double y, double xc, double yc, double r
     const double dx2 = CUAD(x - xc);
     const double dy2 = CUAD(y - yc);
     const double r2 = CUAD(r);
-    VV_CHECK(!(std::fabs(dx2 + dy2 - r2) >= kEnCirculo),
+    VV_CHECK(!(fabs(dx2 + dy2 - r2) >= kEnCirculo),
              "fabs(CUAD(*x2 - xc2) + CUAD(*y2 - yc2) - CUAD(r2)) < .000001");
 }
 
@@ -110,7 +110,7 @@ vantbool i_punto_de_circulo_en_arco(double xc, double yc, double xi, double yi, 
                                     double x, double y) {
     const double r_inicio = mt_distancia(xc, yc, xi, yi);
     const double r_punto = mt_distancia(xc, yc, x, y);
-    if (std::fabs(r_inicio - r_punto) >= kEnArco) {
+    if (fabs(r_inicio - r_punto) >= kEnArco) {
         return FALSO;
     }
     const double giro = angulo * kPi / 180.;
@@ -120,7 +120,7 @@ vantbool i_punto_de_circulo_en_arco(double xc, double yc, double xi, double yi, 
     const vantbool sentido = angulo >= 0. ? CIERTO : FALSO;
     double dist = 0.;
     mt_posicion_relativa_a_arco(x, y, xi, yi, xf, yf, xc, yc, sentido, &dist, nullptr, nullptr);
-    return std::fabs(dist) < kEnArco ? CIERTO : FALSO;
+    return fabs(dist) < kEnArco ? CIERTO : FALSO;
 }
 
 inline double signo(double v) {
@@ -136,10 +136,10 @@ extern "C" {
 void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
                                               double yc2, double r2, vantbool lado1, double *x1,
                                               double *y1, vantbool lado2, double *x2, double *y2) {
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
+    VV_CHECK((x1) != nullptr, "(x1) != NULL");
+    VV_CHECK((y1) != nullptr, "(y1) != NULL");
+    VV_CHECK((x2) != nullptr, "(x2) != NULL");
+    VV_CHECK((y2) != nullptr, "(y2) != NULL");
 
     // Missing outputs are computed into locals, never written through.
     double px1 = 0., py1 = 0., px2 = 0., py2 = 0.;
@@ -165,10 +165,10 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
     double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
     double *coord_y_punto2) {
-    VV_CHECK((coord_x_punto1) != NULL, "(coord_x_punto1) != NULL");
-    VV_CHECK((coord_y_punto1) != NULL, "(coord_y_punto1) != NULL");
-    VV_CHECK((coord_x_punto2) != NULL, "(coord_x_punto2) != NULL");
-    VV_CHECK((coord_y_punto2) != NULL, "(coord_y_punto2) != NULL");
+    VV_CHECK((coord_x_punto1) != nullptr, "(coord_x_punto1) != NULL");
+    VV_CHECK((coord_y_punto1) != nullptr, "(coord_y_punto1) != NULL");
+    VV_CHECK((coord_x_punto2) != nullptr, "(coord_x_punto2) != NULL");
+    VV_CHECK((coord_y_punto2) != nullptr, "(coord_y_punto2) != NULL");
 
     // Line A*x + B*y + K = 0; circle x^2 + y^2 + D*x + E*y + F = 0.
     const double A = dy;
@@ -180,9 +180,9 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     const double cyc = CUAD(yc);
     const double F = (cxc + cyc) - CUAD(r);
 
-    if (std::fabs(B) < precision) {
+    if (fabs(B) < precision) {
         // Near-vertical line: a quadratic in y.
-        VV_CHECK(!(std::fabs(std::fabs(A) - 1.) >= precision), "fabs(fabs(A) - 1.) < precision");
+        VV_CHECK(!(fabs(fabs(A) - 1.) >= precision), "fabs(fabs(A) - 1.) < precision");
         const double a = 1.;
         const double b = E;
         const double c = CUAD(K / A) - D * K / A + F;
@@ -193,7 +193,7 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
         mt_raices_ecuacion_segundo_grado(a, b, c, &ya, &yb);
         i_escribe(coord_x_punto1, x0);
         i_escribe(coord_y_punto1, ya);
-        if (std::fabs(ya - yb) < kRaicesIguales) {
+        if (fabs(ya - yb) < kRaicesIguales) {
             return 1;
         }
         i_escribe(coord_x_punto2, x0);
@@ -212,7 +212,7 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     mt_raices_ecuacion_segundo_grado(a, b, c, &xa, &xb);
     i_escribe(coord_x_punto1, xa);
     i_escribe(coord_y_punto1, -(A * xa + K) / B);
-    if (std::fabs(xa - xb) < kRaicesIguales) {
+    if (fabs(xa - xb) < kRaicesIguales) {
         return 1;
     }
     i_escribe(coord_x_punto2, xb);
@@ -267,7 +267,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     // the rotation is applied to the result; otherwise the scales act after
     // the point is found, along the ellipse's own axes.
     const bool escala_simple =
-        std::fabs(ex - ey) < kEscalasIguales || std::fabs(rx - ry) < kEscalasIguales;
+        fabs(ex - ey) < kEscalasIguales || fabs(rx - ry) < kEscalasIguales;
     double a, b, c, s;
     if (giro < kPequeno) {
         a = rx * ex;
@@ -287,10 +287,10 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     }
 
     double x, y;
-    if (std::fabs(c) < kPequeno) {
+    if (fabs(c) < kPequeno) {
         x = xc;
         y = s < 0. ? yc - b : yc + b;
-    } else if (std::fabs(s) < kPequeno) {
+    } else if (fabs(s) < kPequeno) {
         y = yc;
         x = c < 0. ? xc - a : xc + a;
     } else {
@@ -324,17 +324,17 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     constexpr double kInf = HUGE_VAL;
     const double A = dy;
     const double B = -dx;
-    if (!((x1 != NULL) & (y1 != NULL) & (x2 != NULL) & (y2 != NULL))) return false;
+    if (!((x1 != nullptr) & (y1 != nullptr) & (x2 != nullptr) & (y2 != nullptr))) return false;
     const double K = y0 * dx - x0 * dy;
     const double D = -2. * xc;
     const double E = -2. * yc;
     const double F = (xc * xc + yc * yc) - r * r;
     double ya, yb;
-    if (std::fabs(B) < precision) {
+    if (fabs(B) < precision) {
         // Near vertical: a quadratic in y, for a unit direction.
         const double ka = K / A;
         const double c = ka * ka - D * K / A + F;
-        if (!((std::fabs(std::fabs(A) - 1.) < precision) & (std::fabs(c) < kInf))) return false;
+        if (!((fabs(fabs(A) - 1.) < precision) & (fabs(c) < kInf))) return false;
         const double disc = i_discriminante_de_numeros(1., E, c);
         if (!(disc < kInf)) return false;
         if (disc < 0.) {
@@ -344,7 +344,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
         i_raices_de_numeros(1., E, disc, ya, yb);
         *x1 = x0;
         *y1 = ya;
-        if (std::fabs(ya - yb) < kRaicesIguales) {
+        if (fabs(ya - yb) < kRaicesIguales) {
             num = 1;
             return true;
         }
@@ -353,7 +353,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
         num = 2;
         return true;
     }
-    if (!(std::fabs(B) >= precision)) return false;
+    if (!(fabs(B) >= precision)) return false;
     double ab, kb, eab, ekb;
     i_divide2(A, K, B, B, ab, kb);
     i_divide2(E * A, E * K, B, B, eab, ekb);
@@ -361,7 +361,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     const double b = (2. * A * K) / (B * B) + D - eab;
     const double c = kb * kb - ekb + F;
     // Below 1e150 the discriminant cannot overflow either.
-    if (!(std::fabs(a) + std::fabs(b) + std::fabs(c) < 1e150)) return false;
+    if (!(fabs(a) + fabs(b) + fabs(c) < 1e150)) return false;
     const double disc = i_discriminante_de_numeros(a, b, c);
     if (disc < 0.) {
         num = 0;
@@ -372,7 +372,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     i_divide2(-(A * xa + K), -(A * xb + K), B, B, ya, yb);
     *x1 = xa;
     *y1 = ya;
-    if (std::fabs(xa - xb) < kRaicesIguales) {
+    if (fabs(xa - xb) < kRaicesIguales) {
         num = 1;
         return true;
     }

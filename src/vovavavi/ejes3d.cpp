@@ -28,27 +28,27 @@ void i_escribe_3D(double *px, double *py, double *pz, double x, double y, double
 void i_comprueba_nueve_punteros(const double *x1, const double *y1, const double *z1,
                                 const double *x2, const double *y2, const double *z2,
                                 const double *x3, const double *y3, const double *z3) {
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((z1) != NULL, "(z1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
-    VV_CHECK((z2) != NULL, "(z2) != NULL");
-    VV_CHECK((x3) != NULL, "(x3) != NULL");
-    VV_CHECK((y3) != NULL, "(y3) != NULL");
-    VV_CHECK((z3) != NULL, "(z3) != NULL");
+    VV_CHECK((x1) != nullptr, "(x1) != NULL");
+    VV_CHECK((y1) != nullptr, "(y1) != NULL");
+    VV_CHECK((z1) != nullptr, "(z1) != NULL");
+    VV_CHECK((x2) != nullptr, "(x2) != NULL");
+    VV_CHECK((y2) != nullptr, "(y2) != NULL");
+    VV_CHECK((z2) != nullptr, "(z2) != NULL");
+    VV_CHECK((x3) != nullptr, "(x3) != NULL");
+    VV_CHECK((y3) != nullptr, "(y3) != NULL");
+    VV_CHECK((z3) != nullptr, "(z3) != NULL");
 }
 
 }  // namespace
 
 extern "C" void mt_gira_v1_sobre_v2(double seno, double coseno, double *x1, double *y1, double *z1,
                                     double *x2, double *y2, double *z2) {
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((z1) != NULL, "(z1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
-    VV_CHECK((z2) != NULL, "(z2) != NULL");
+    VV_CHECK((x1) != nullptr, "(x1) != NULL");
+    VV_CHECK((y1) != nullptr, "(y1) != NULL");
+    VV_CHECK((z1) != nullptr, "(z1) != NULL");
+    VV_CHECK((x2) != nullptr, "(x2) != NULL");
+    VV_CHECK((y2) != nullptr, "(y2) != NULL");
+    VV_CHECK((z2) != nullptr, "(z2) != NULL");
 
     const double daux = seno * seno + coseno * coseno;
     VV_CHECK(SON_IGUALES(daux, 1.) != FALSO, "SON_IGUALES(daux, 1.)");
@@ -168,9 +168,9 @@ extern "C" void mt_calcular_ejes_3D_dados_3_puntos(double xo, double yo, double 
 extern "C" void mt_obtener_vectores_perpendiculares(double x1, double y1, double z1, double *x2,
                                                     double *y2, double *z2, double *x3,
                                                     double *y3, double *z3) {
-    VV_CHECK((x2 != NULL) && (y2 != NULL) && (z2 != NULL),
+    VV_CHECK((x2 != nullptr) && (y2 != nullptr) && (z2 != nullptr),
              "(x2!=NULL) && (y2!=NULL) && (z2!=NULL)");
-    VV_CHECK((x3 != NULL) && (y3 != NULL) && (z3 != NULL),
+    VV_CHECK((x3 != nullptr) && (y3 != nullptr) && (z3 != nullptr),
              "(x3!=NULL) && (y3!=NULL) && (z3!=NULL)");
 
     // An auxiliary vector perpendicular to v, pointing upwards.
@@ -206,18 +206,18 @@ extern "C" void vovavavi_calcula_matriz_transformacion_autocad(double Nx, double
                                                                double *Ux, double *Uy, double *Uz,
                                                                double *Vx, double *Vy,
                                                                double *Vz) {
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
-    VV_CHECK((Uz) != NULL, "(Uz) != NULL");
-    VV_CHECK((Vx) != NULL, "(Vx) != NULL");
-    VV_CHECK((Vy) != NULL, "(Vy) != NULL");
-    VV_CHECK((Vz) != NULL, "(Vz) != NULL");
+    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
+    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
+    VV_CHECK((Uz) != nullptr, "(Uz) != NULL");
+    VV_CHECK((Vx) != nullptr, "(Vx) != NULL");
+    VV_CHECK((Vy) != nullptr, "(Vy) != NULL");
+    VV_CHECK((Vz) != nullptr, "(Vz) != NULL");
 
     // Near the world z axis (within 1/64 in x and y) the auxiliary axis is
     // the world y axis, otherwise the world z axis.
     constexpr double umbral = 0.015625;
     double ax = 0., ay = 0., az = 1.;
-    if (std::fabs(Nx) < umbral && std::fabs(Ny) < umbral) {
+    if (fabs(Nx) < umbral && fabs(Ny) < umbral) {
         ay = 1.;
         az = 0.;
     }

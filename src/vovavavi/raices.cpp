@@ -69,7 +69,7 @@ double i_raiz_ecuacion_tercer_grado(double a, double b, double c, double d, int1
     const double z3 = CUBO(z);
     const double z2 = CUAD(z);
     const double res = z3 * a + z2 * b + c * z + d;
-    VV_CHECK(!(std::fabs(res) >= 0.0001), "fabs(res) < 0.0001");
+    VV_CHECK(!(fabs(res) >= 0.0001), "fabs(res) < 0.0001");
     return z;
 }
 
@@ -78,7 +78,7 @@ double i_raiz_ecuacion_tercer_grado(double a, double b, double c, double d, int1
 double i_discriminante_ecuacion_segundo_grado(double a, double b, double c) {
     const double tol = CUAD(a) * 1e-6;
     double D = CUAD(b) - 4. * a * c;
-    if ((D < 0. && std::fabs(D) < tol) || std::isnan(D)) {
+    if ((D < 0. && fabs(D) < tol) || std::isnan(D)) {
         D = 0.;
     }
     return D;

@@ -56,7 +56,7 @@ extern "C" int16_t mt_resta_segmentos(double tol, double xa1, double ya1, double
     mt_posicion_relativa_a_segmento(ax1, ay1, xb1, yb1, xb2, yb2, &n1t, &o1, nullptr, nullptr);
     mt_posicion_relativa_a_segmento(ax2, ay2, xb1, yb1, xb2, yb2, &n2t, &o2, nullptr, nullptr);
 
-    if (std::fabs(o1) >= tol || std::fabs(o2) >= tol || (n1t < tn && n2t < tn) ||
+    if (fabs(o1) >= tol || fabs(o2) >= tol || (n1t < tn && n2t < tn) ||
         (n1t > 1 - tn && n2t > 1 - tn)) {
         // No overlap: A itself, as given.
         i_escribe_tramo(a1x, a1y, a2x, a2y, xa1, ya1, xa2, ya2);

@@ -51,7 +51,7 @@ extern "C" void mt_redondea_a_cifras_significativas(double *x) {
         return;
     }
 
-    VV_CHECK(x != NULL, "x != NULL");
+    VV_CHECK(x != nullptr, "x != NULL");
     if (x == nullptr) {
         return;
     }
@@ -81,7 +81,7 @@ extern "C" unsigned char mt_metros_a_cm_uchar(double metros) {
 
 extern "C" void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *distancias) {
     if (num == 0) {
-        VV_CHECK(distancias == NULL, "distancias == NULL");
+        VV_CHECK(distancias == nullptr, "distancias == NULL");
         return;
     }
 
@@ -100,5 +100,5 @@ extern "C" void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *di
         distancias[i] = cm;
     }
     // Reported only when the remainder exceeds the bound: a NaN passes.
-    VV_CHECK(!(std::fabs(resto) >= 0.0051), "fabs(resto) < 0.0051");
+    VV_CHECK(!(fabs(resto) >= 0.0051), "fabs(resto) < 0.0051");
 }

@@ -32,13 +32,13 @@ double mt_producto_escalar_3ptos(double x1, double y1, double z1, double x2, dou
 
 void mt_producto_vectorial(double x1, double y1, double z1, double x2, double y2, double z2, double *c1,
                            double *c2, double *c3) {
-    VV_CHECK(c1 != NULL && c2 != NULL && c3 != NULL, "c1 != NULL && c2 != NULL && c3 != NULL");
+    VV_CHECK(c1 != nullptr && c2 != nullptr && c3 != nullptr, "c1 != NULL && c2 != NULL && c3 != NULL");
 
-    if (c1 != NULL)
+    if (c1 != nullptr)
         *c1 = y1 * z2 - z1 * y2;
-    if (c2 != NULL)
+    if (c2 != nullptr)
         *c2 = z1 * x2 - x1 * z2;
-    if (c3 != NULL)
+    if (c3 != nullptr)
         *c3 = x1 * y2 - y1 * x2;
 }
 
@@ -46,7 +46,7 @@ void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, dou
                                  double y3, double z3, double *c1, double *c2, double *c3) {
     double ux, uy, uz, vx, vy, vz;
 
-    VV_CHECK(c1 != NULL && c2 != NULL && c3 != NULL, "c1 != NULL && c2 != NULL && c3 != NULL");
+    VV_CHECK(c1 != nullptr && c2 != nullptr && c3 != nullptr, "c1 != NULL && c2 != NULL && c3 != NULL");
 
     ux = x2 - x1;
     uy = y2 - y1;
@@ -55,11 +55,11 @@ void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, dou
     vy = y3 - y2;
     vz = z3 - z2;
 
-    if (c1 != NULL)
+    if (c1 != nullptr)
         *c1 = uy * vz - uz * vy;
-    if (c2 != NULL)
+    if (c2 != nullptr)
         *c2 = uz * vx - ux * vz;
-    if (c3 != NULL)
+    if (c3 != nullptr)
         *c3 = ux * vy - uy * vx;
 }
 
@@ -90,9 +90,9 @@ double mt_modulo_vector_3D(double x, double y, double z) {
 void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
     double modulo;
 
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
-    if (Ux == NULL || Uy == NULL)
+    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
+    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
+    if (Ux == nullptr || Uy == nullptr)
         return;
 
     modulo = mt_modulo_vector_2D(*Ux, *Uy);
@@ -105,10 +105,10 @@ void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
 void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
     double modulo;
 
-    VV_CHECK((x) != NULL, "(x) != NULL");
-    VV_CHECK((y) != NULL, "(y) != NULL");
-    VV_CHECK((z) != NULL, "(z) != NULL");
-    if (x == NULL || y == NULL || z == NULL)
+    VV_CHECK((x) != nullptr, "(x) != NULL");
+    VV_CHECK((y) != nullptr, "(y) != NULL");
+    VV_CHECK((z) != nullptr, "(z) != NULL");
+    if (x == nullptr || y == nullptr || z == nullptr)
         return;
 
     modulo = mt_modulo_vector_3D(*x, *y, *z);
@@ -122,17 +122,17 @@ void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
 void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double y2, double *Ux, double *Uy) {
     double dx, dy, modulo;
 
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
+    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
+    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
 
     dx = x2 - x1;
     dy = y2 - y1;
     modulo = mt_modulo_vector_2D(dx, dy);
     VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
 
-    if (Ux != NULL)
+    if (Ux != nullptr)
         *Ux = dx / modulo;
-    if (Uy != NULL)
+    if (Uy != nullptr)
         *Uy = dy / modulo;
 }
 
