@@ -41,42 +41,42 @@ extern "C" {
 // ---- Integer conversions with checks ----------------------------------
 
 vv_ulong cambtipo_char_a_unsigned_long(signed char dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<unsigned char>(dato);
 }
 
 vv_ulong cambtipo_short_a_unsigned_long(int16_t dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint16_t>(dato);
 }
 
 vv_uint cambtipo_short_a_unsigned_int(int16_t dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(static_cast<int32_t>(dato));
 }
 
 vv_ulong cambtipo_int_a_unsigned_long(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
 vv_uint cambtipo_int_a_unsigned_int(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
 vv_uint cambtipo_long_a_unsigned_int(vv_long dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
 vv_ulong cambtipo_long_a_unsigned_long(vv_long dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
 unsigned char cambtipo_char_a_unsigned_char(signed char dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     return static_cast<unsigned char>(dato);
 }
 
@@ -123,7 +123,7 @@ int16_t cambtipo_unsigned_short_a_short(uint16_t dato) {
 }
 
 uint16_t cambtipo_int_a_unsigned_short(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= kUshrtMax, "dato <= USHRT_MAX");
     return static_cast<uint16_t>(dato);
 }
@@ -140,7 +140,7 @@ signed char cambtipo_int_a_char(vv_int dato) {
 }
 
 unsigned char cambtipo_int_a_unsigned_char(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= kUcharMax, "dato <= UCHAR_MAX");
     return static_cast<unsigned char>(dato);
 }
@@ -170,7 +170,7 @@ vv_ulong cambtipo_ushort_a_ulong_max(uint16_t dato) {
 // ---- 64-bit and size conversions ------------------------------------------
 
 vv_size_t cambtipo_int64_a_size_t(vv_int64 dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= static_cast<int64_t>(kUlongMax), "dato <= INTSAFE_UINT_MAX");
     return static_cast<uint32_t>(dato);
 }
@@ -181,7 +181,7 @@ vv_size_t cambtipo_unsigned_int64_a_size_t(vv_uint64 dato) {
 }
 
 vv_ulong cambtipo_int64_a_unsigned_long(vv_int64 dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= static_cast<int64_t>(kUlongMax), "dato <= ULONG_MAX");
     return static_cast<uint32_t>(dato);
 }
@@ -222,7 +222,7 @@ double cambtipo_ulong_a_double(vv_ulong dato) { return static_cast<double>(dato)
 // ---- Real to integer --------------------------------------------------------
 
 vv_ulong cambtipo_double_a_ulong(double dato) {
-    VV_CHECK(dato >= 0., "dato >= 0.");
+    VV_REQUIRE(dato >= 0.);
     if (dato == kUlongMaxD) {
         return kUlongMax;
     }
@@ -248,7 +248,7 @@ vv_int cambtipo_double_a_int(double dato) {
     VV_CHECK(!(dato > kIntMaxD), "dato <= INT_MAX");
     VV_CHECK(dato >= kIntMinD, "dato >= INT_MIN");
     const vv_int dato_int = defmath_round(dato);
-    VV_CHECK(fabs(dato - dato_int) < s_PRECISION_MINIMA, "fabs(dato - dato_int) < s_PRECISION_MINIMA");
+    VV_REQUIRE(fabs(dato - dato_int) < s_PRECISION_MINIMA);
     return dato_int;
 }
 
@@ -261,7 +261,7 @@ vv_long cambtipo_double_a_long(double dato) {
         return INT32_MAX;
     }
     const vv_long dato_long = roundtol(dato);
-    VV_CHECK(fabs(dato - dato_long) < s_PRECISION_MINIMA, "fabs(dato - dato_long) < s_PRECISION_MINIMA");
+    VV_REQUIRE(fabs(dato - dato_long) < s_PRECISION_MINIMA);
     return dato_long;
 }
 
@@ -303,7 +303,7 @@ vantbool cambtipo_int_a_bool(vv_int dato) {
     if (dato == 0) {
         return FALSO;
     }
-    VV_CHECK(dato == 1, "dato == 1");
+    VV_REQUIRE(dato == 1);
     return CIERTO;
 }
 
@@ -311,7 +311,7 @@ vantbool cambtipo_double_a_bool(double dato) {
     if (!(fabs(dato) >= s_PRECISION_EXTREMA)) {
         return FALSO;
     }
-    VV_CHECK(fabs(dato - 1.) < s_PRECISION_EXTREMA, "fabs(dato - 1.) < s_PRECISION_EXTREMA");
+    VV_REQUIRE(fabs(dato - 1.) < s_PRECISION_EXTREMA);
     return CIERTO;
 }
 
@@ -319,24 +319,24 @@ vantbool cambtipo_nousar_enum_a_vantbool(vv_int valor, vv_int valor_falso, vv_in
     if (valor == valor_falso) {
         return FALSO;
     }
-    VV_CHECK(valor == valor_cierto, "valor == valor_cierto");
+    VV_REQUIRE(valor == valor_cierto);
     return CIERTO;
 }
 
 // ---- Bits and bytes -------------------------------------------------------------
 
 vv_ulong cambtipo_mascara_desplaza_bit(vv_ulong num_desplazamiento) {
-    VV_CHECK(num_desplazamiento < 32, "num_desplazamiento < 32");
+    VV_REQUIRE(num_desplazamiento < 32);
     return i_bit(num_desplazamiento);
 }
 
 unsigned char cambtipo_mascara_check_bit(unsigned char byte, vv_ulong bit_a_comprobar) {
-    VV_CHECK(bit_a_comprobar < 8, "bit_a_comprobar < 8");
+    VV_REQUIRE(bit_a_comprobar < 8);
     return static_cast<unsigned char>(byte & static_cast<unsigned char>(i_bit(bit_a_comprobar)));
 }
 
 unsigned char cambtipo_desplaza_byte(unsigned char byte, vv_ulong desplazamiento) {
-    VV_CHECK(desplazamiento < 8, "desplazamiento < 8");
+    VV_REQUIRE(desplazamiento < 8);
     return static_cast<unsigned char>(static_cast<uint32_t>(byte) << (desplazamiento & 31u));
 }
 

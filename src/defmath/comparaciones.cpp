@@ -17,26 +17,26 @@ vantbool i_comprueba_limites_double(double d, double valor, vantbool es_maximo) 
         return CIERTO;
     }
     if (es_maximo == CIERTO) {
-        VV_CHECK(d < 0.9 * valor, "d < 0.9 * valor");
+        VV_REQUIRE(d < 0.9 * valor);
     } else {
-        VV_CHECK(d > 0.9 * valor, "d > 0.9 * valor");
+        VV_REQUIRE(d > 0.9 * valor);
     }
     return FALSO;
 }
 
 // The chain of the sentinel check, out of line (see comprueba_centinelas).
 [[gnu::noinline, gnu::cold]] void i_cadena_centinelas(double a, double b) {
-    VV_CHECK(i_comprueba_limites_double(a, DBL_MAX, CIERTO) == FALSO &&
-                 i_comprueba_limites_double(a, -DBL_MAX, FALSO) == FALSO &&
-                 i_comprueba_limites_double(b, DBL_MAX, CIERTO) == FALSO &&
-                 i_comprueba_limites_double(b, -DBL_MAX, FALSO) == FALSO,
-             "i_comprueba_limites_double(a, DBL_MAX, CIERTO) == FALSO && "
-             "i_comprueba_limites_double(a, -DBL_MAX, FALSO) == FALSO && "
-             "i_comprueba_limites_double(b, DBL_MAX, CIERTO) == FALSO && "
-             "i_comprueba_limites_double(b, -DBL_MAX, FALSO) == FALSO");
+    VV_REQUIRE(i_comprueba_limites_double(a, DBL_MAX, CIERTO) == FALSO &&
+               i_comprueba_limites_double(a, -DBL_MAX, FALSO) == FALSO &&
+               i_comprueba_limites_double(b, DBL_MAX, CIERTO) == FALSO &&
+               i_comprueba_limites_double(b, -DBL_MAX, FALSO) == FALSO);
 }
 
-inline void comprueba_prec(double prec) { VV_CHECK(prec >= 0.0, "prec >= 0.0"); }
+// (Blank lines: the reports below keep their line numbers.)
+
+
+
+inline void comprueba_prec(double prec) { VV_REQUIRE(prec >= 0.0); }
 
 // With both operands below nine tenths of DBL_MAX in magnitude every call of
 // the chain answers FALSO without a report: the chain is then skipped.  (One

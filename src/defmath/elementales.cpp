@@ -23,7 +23,7 @@ double CUBO(double x) {
 }
 
 double RAIZ(double x) {
-    VV_CHECK(x >= 0., "x >= 0.");
+    VV_REQUIRE(x >= 0.);
     // When x >= 0. holds, x is a number and so is its root: the two checks
     // below can only fail when it does not.
     const bool fuera = !(x >= 0.);
@@ -38,7 +38,7 @@ double RAIZ(double x) {
 }
 
 double LOG(double x) {
-    VV_CHECK(x > 0., "x > 0.");
+    VV_REQUIRE(x > 0.);
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     const double logaritmo = std::log(x);
     VV_CHECK(std::isnan(logaritmo) == 0, "_isnan(logaritmo) == 0");
@@ -46,7 +46,7 @@ double LOG(double x) {
 }
 
 double LOG10(double x) {
-    VV_CHECK(x > 0., "x > 0.");
+    VV_REQUIRE(x > 0.);
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     const double logaritmo = std::log10(x);
     VV_CHECK(std::isnan(logaritmo) == 0, "_isnan(logaritmo) == 0");

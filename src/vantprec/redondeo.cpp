@@ -27,20 +27,20 @@ extern "C" {
 // Multiples are returned as n / (1 / prec): with prec = 0.01 that divides by
 // 100.0 and gives the double nearest the decimal result.
 double prec_redondea_decimales(double x, double prec) {
-    VV_CHECK(prec > 0.0, "prec > 0.0");
+    VV_REQUIRE(prec > 0.0);
     const double n = std::floor(x / prec + 0.5 + kEmpujeAbajo);
     return n / (1.0 / prec);
 }
 
 double prec_redondea_decimales_por_defecto(double x, double prec) {
-    VV_CHECK(prec > 0.0, "prec > 0.0");
+    VV_REQUIRE(prec > 0.0);
     return std::floor(x / prec + kEmpujeAbajo) / (1.0 / prec);
 }
 
 double prec_redondea_decimales_por_exceso(double x, double prec) {
     // A NaN prec passes the upper bound.
     VV_CHECK(!(prec > 1.0), "prec <= 1.0");
-    VV_CHECK(prec > 0.0, "prec > 0.0");
+    VV_REQUIRE(prec > 0.0);
     const double r = std::ceil(x / prec - kEmpujeArriba) / (1.0 / prec);
     if (r >= -kBandaCero && r <= kBandaCero) {
         return 0.0;

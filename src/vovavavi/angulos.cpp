@@ -27,7 +27,7 @@ static double i_lpDistancia_a_angulo(double lpDistancia) {
     // Nearest even number, halves up.
     double e = 2. * std::floor(d / 2. + 0.5);
     double resto = d - e;
-    VV_CHECK(resto >= -1. && resto <= 1., "resto >= -1. && resto <= 1.");
+    VV_REQUIRE(resto >= -1. && resto <= 1.);
 
     double angulo = std::atan(resto) + PI_CUARTOS * e;
     if (angulo >= kDosPi) {
@@ -74,7 +74,7 @@ extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
     if (!(fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {
         dist = 0.;
     }
-    VV_CHECK(dist >= 0. && dist < 8., "dist >= 0. && dist < 8.");
+    VV_REQUIRE(dist >= 0. && dist < 8.);
     return dist;
 }
 
@@ -114,7 +114,7 @@ extern "C" void mt_filtra_angulo(double *d) {
         if (*d == kDosPi) {
             *d = 0.;
         }
-        VV_CHECK(*d >= 0., "*d >= 0.");
+        VV_REQUIRE(*d >= 0.);
         VV_CHECK(*d < kDosPi, "*d < 2. * PI");
     }
 }
@@ -129,13 +129,13 @@ extern "C" void mt_filtra_angulo_mayor_que_cero(double *d) {
         if (*d == 0.) {
             *d = kDosPi;
         }
-        VV_CHECK(*d > 0., "*d > 0.");
+        VV_REQUIRE(*d > 0.);
     }
 }
 
 extern "C" double mt_angulo_a_partir_de_seno_y_coseno(double seno, double coseno) {
-    VV_CHECK(fabs(seno) < 1.000000001, "fabs(seno) < 1.000000001");
-    VV_CHECK(fabs(coseno) < 1.000000001, "fabs(coseno) < 1.000000001");
+    VV_REQUIRE(fabs(seno) < 1.000000001);
+    VV_REQUIRE(fabs(coseno) < 1.000000001);
     double angulo = std::atan2(seno, coseno);
     if (angulo < 0.) {
         angulo = angulo + kDosPi;
@@ -145,12 +145,12 @@ extern "C" double mt_angulo_a_partir_de_seno_y_coseno(double seno, double coseno
 
 extern "C" void mt_cos_y_sen_a_mas_b(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                      double *cos_a_mas_b, double *sen_a_mas_b) {
-    VV_CHECK((cos_a_mas_b) != nullptr, "(cos_a_mas_b) != NULL");
-    VV_CHECK((sen_a_mas_b) != nullptr, "(sen_a_mas_b) != NULL");
-    VV_CHECK(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
-             "fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001");
-    VV_CHECK(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
-             "fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001");
+    VV_REQUIRE_PTR(cos_a_mas_b);
+    VV_REQUIRE_PTR(sen_a_mas_b);
+    VV_REQUIRE(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001);
+
+    VV_REQUIRE(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001);
+
     if (cos_a_mas_b != nullptr) {
         *cos_a_mas_b = coseno_a * coseno_b - seno_a * seno_b;
     }
@@ -161,10 +161,10 @@ extern "C" void mt_cos_y_sen_a_mas_b(double coseno_a, double seno_a, double cose
 
 extern "C" void mt_cos_y_sen_a_menos_b(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                        double *cos_a_menos_b, double *sen_a_menos_b) {
-    VV_CHECK(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
-             "fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001");
-    VV_CHECK(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
-             "fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001");
+    VV_REQUIRE(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001);
+
+    VV_REQUIRE(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001);
+
     if (cos_a_menos_b != nullptr) {
         *cos_a_menos_b = coseno_a * coseno_b + seno_a * seno_b;
     }
@@ -267,7 +267,7 @@ extern "C" double vovavavi_angulo_rad_entre_dos_vectores_2D(double ux, double uy
     double modulo_u = mt_modulo_vector_2D(ux, uy);
     double modulo_v = mt_modulo_vector_2D(vx, vy);
     double producto_modulos = modulo_v * modulo_u;
-    VV_CHECK(producto_modulos > 0.00001, "producto_modulos > 0.00001");
+    VV_REQUIRE(producto_modulos > 0.00001);
 
     double coseno = mt_producto_escalar_2D(ux, uy, vx, vy) / producto_modulos;
     // Brings a cosine that overshoots +-1 by rounding back to +-1.

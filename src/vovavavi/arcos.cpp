@@ -91,7 +91,7 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
         ypie = m * xpie + b;
     }
 
-    VV_CHECK(rango_lpdist_arco != 0, "rango_lpdist_arco != 0");
+    VV_REQUIRE(rango_lpdist_arco != 0);
 
     double t;
     double d_fin = 0.;
@@ -122,7 +122,7 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
     }
 
     if (x3 != nullptr) {
-        VV_CHECK(y3, "y3");
+        VV_REQUIRE(y3);
         *x3 = xpie;
         if (y3 != nullptr) {
             *y3 = ypie;
@@ -177,7 +177,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
                                              double *n, double *x3, double *y3) {
     double tc = 0., nc = 0.;
     mt_posicion_relativa_a_segmento(xc, yc, x1, y1, x2, y2, &tc, &nc, nullptr, nullptr);
-    VV_CHECK(tc > 0. + Eps && tc < 1. - Eps, "tc > 0. + Eps && tc < 1. - Eps");
+    VV_REQUIRE(tc > 0. + Eps && tc < 1. - Eps);
 
     double tt = 0.;
     double nn = 0.;
@@ -208,7 +208,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
         }
     } else {
         // Clockwise arc.
-        VV_CHECK(nc < -Eps, "nc < -Eps");
+        VV_REQUIRE(nc < -Eps);
         mt_posicion_relativa_a_segmento(x, y, x1, y1, xc, yc, &tP1, &nP1, nullptr, nullptr);
         if (nP1 <= 0.) {
             tt = nP1;
@@ -247,13 +247,13 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
         const double qy = yc + r * uy;
 
         const double l = mt_distancia(x1, y1, x2, y2);
-        VV_CHECK(l > 0., "l > 0.");
+        VV_REQUIRE(l > 0.);
         const double angulo_total = 2. * std::asin((l / 2.) / r);
         const double dQ = mt_distancia(qx, qy, x1, y1);
         const double angulo = dQ < Eps ? 0. : 2. * std::asin((dQ / 2.) / r);
-        VV_CHECK(angulo_total > 0., "angulo_total > 0.");
+        VV_REQUIRE(angulo_total > 0.);
         const double tarco = angulo / angulo_total;
-        VV_CHECK(tarco >= 0. && tarco <= 1., "tarco >= 0. && tarco <= 1.");
+        VV_REQUIRE(tarco >= 0. && tarco <= 1.);
         tt = tarco;
 
         const double rr = (1. - tarco) * r1 + r2 * tarco;
@@ -261,7 +261,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
             if (nc > Eps) {
                 nn = rr - dP;
             } else {
-                VV_CHECK(nc < -Eps, "nc < -Eps");
+                VV_REQUIRE(nc < -Eps);
                 nn = dP - rr;
             }
         }
@@ -290,14 +290,14 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
 [[gnu::noinline]] static void i_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,  // the export is at the end
                     vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
                     double *xcorte2, double *ycorte2) {
-    VV_CHECK((hay_corte1) != nullptr, "(hay_corte1) != NULL");
-    VV_CHECK((xcorte1) != nullptr, "(xcorte1) != NULL");
-    VV_CHECK((ycorte1) != nullptr, "(ycorte1) != NULL");
-    VV_CHECK((hay_corte2) != nullptr, "(hay_corte2) != NULL");
-    VV_CHECK((xcorte2) != nullptr, "(xcorte2) != NULL");
-    VV_CHECK((ycorte2) != nullptr, "(ycorte2) != NULL");
-    VV_CHECK(r1 > Eps, "r1 > Eps");
-    VV_CHECK(r2 > Eps, "r2 > Eps");
+    VV_REQUIRE_PTR(hay_corte1);
+    VV_REQUIRE_PTR(xcorte1);
+    VV_REQUIRE_PTR(ycorte1);
+    VV_REQUIRE_PTR(hay_corte2);
+    VV_REQUIRE_PTR(xcorte2);
+    VV_REQUIRE_PTR(ycorte2);
+    VV_REQUIRE(r1 > Eps);
+    VV_REQUIRE(r2 > Eps);
 
     auto pon_cortes = [&](vantbool c1, vantbool c2) {
         if (hay_corte1 != nullptr) *hay_corte1 = c1;
@@ -329,15 +329,15 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
 
     pon_cortes(CIERTO, CIERTO);
     const double semiperimetro = (l + r1 + r2) / 2.;
-    VV_CHECK(l < semiperimetro - Eps, "l < semiperimetro - Eps");
-    VV_CHECK(r1 < semiperimetro - Eps, "r1 < semiperimetro - Eps");
-    VV_CHECK(r2 < semiperimetro - Eps, "r2 < semiperimetro - Eps");
+    VV_REQUIRE(l < semiperimetro - Eps);
+    VV_REQUIRE(r1 < semiperimetro - Eps);
+    VV_REQUIRE(r2 < semiperimetro - Eps);
 
     // Heron: h is the distance of the cuts from the line of centres.
     const double area = RAIZ((((semiperimetro - l) * semiperimetro) * (semiperimetro - r1)) *
                              (semiperimetro - r2));
     const double h = 2. * area / l;
-    VV_CHECK(h > Eps, "h > Eps");
+    VV_REQUIRE(h > Eps);
     VV_CHECK(!(h >= r1), "h < r1");
     VV_CHECK(!(h >= r2), "h < r2");
 

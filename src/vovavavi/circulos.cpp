@@ -29,8 +29,8 @@ constexpr double kEscalasIguales = 0.0001;
 // (px, py) turned counter-clockwise about (xc, yc) by angle.
 void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angle,
                                     double *xg, double *yg) {
-    VV_CHECK((xg) != nullptr, "(xg) != NULL");
-    VV_CHECK((yg) != nullptr, "(yg) != NULL");
+    VV_REQUIRE_PTR(xg);
+    VV_REQUIRE_PTR(yg);
     const double dx = px - xc;
     const double dy = py - yc;
     i_escribe(xg, (std::cos(angle) * dx + xc) - std::sin(angle) * dy);
@@ -98,7 +98,7 @@ void i_comprueba_lado(double x, double y, double xc1, double yc1, double xc2, do
     double n = 0.;
     mt_posicion_relativa_a_segmento(x, y, xc1, yc1, xc2, yc2, nullptr, &n, nullptr, nullptr);
     if (lado == 1) {
-        VV_CHECK(n > 0., "n > 0.");
+        VV_REQUIRE(n > 0.);
     } else {
         VV_CHECK(!(n >= 0.), "n < 0.");
     }
@@ -136,10 +136,10 @@ extern "C" {
 void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
                                               double yc2, double r2, vantbool lado1, double *x1,
                                               double *y1, vantbool lado2, double *x2, double *y2) {
-    VV_CHECK((x1) != nullptr, "(x1) != NULL");
-    VV_CHECK((y1) != nullptr, "(y1) != NULL");
-    VV_CHECK((x2) != nullptr, "(x2) != NULL");
-    VV_CHECK((y2) != nullptr, "(y2) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
 
     // Missing outputs are computed into locals, never written through.
     double px1 = 0., py1 = 0., px2 = 0., py2 = 0.;
@@ -165,10 +165,10 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
     double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
     double *coord_y_punto2) {
-    VV_CHECK((coord_x_punto1) != nullptr, "(coord_x_punto1) != NULL");
-    VV_CHECK((coord_y_punto1) != nullptr, "(coord_y_punto1) != NULL");
-    VV_CHECK((coord_x_punto2) != nullptr, "(coord_x_punto2) != NULL");
-    VV_CHECK((coord_y_punto2) != nullptr, "(coord_y_punto2) != NULL");
+    VV_REQUIRE_PTR(coord_x_punto1);
+    VV_REQUIRE_PTR(coord_y_punto1);
+    VV_REQUIRE_PTR(coord_x_punto2);
+    VV_REQUIRE_PTR(coord_y_punto2);
 
     // Line A*x + B*y + K = 0; circle x^2 + y^2 + D*x + E*y + F = 0.
     const double A = dy;
@@ -261,7 +261,7 @@ int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double
 
 void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
                                        double ex, double ey, double giro, double *px, double *py) {
-    VV_CHECK(rx > 0.000001 || ry > 0.000001, "rx > 0.000001 || ry > 0.000001");
+    VV_REQUIRE(rx > 0.000001 || ry > 0.000001);
 
     // With equal scales or equal semi-axes the scales go into the axes and
     // the rotation is applied to the result; otherwise the scales act after
@@ -296,7 +296,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     } else {
         const double tangente = s / c;
         const double tang2 = tangente * tangente;
-        VV_CHECK(tang2 > 1.e-15, "tang2 > 1.e-15");
+        VV_REQUIRE(tang2 > 1.e-15);
         const double a2 = a * a;
         const double b2 = b * b;
         x = RAIZ(a2 * b2 / (a2 * tang2 + b2)) * signo(c) + xc;

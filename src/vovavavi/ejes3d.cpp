@@ -28,27 +28,27 @@ void i_escribe_3D(double *px, double *py, double *pz, double x, double y, double
 void i_comprueba_nueve_punteros(const double *x1, const double *y1, const double *z1,
                                 const double *x2, const double *y2, const double *z2,
                                 const double *x3, const double *y3, const double *z3) {
-    VV_CHECK((x1) != nullptr, "(x1) != NULL");
-    VV_CHECK((y1) != nullptr, "(y1) != NULL");
-    VV_CHECK((z1) != nullptr, "(z1) != NULL");
-    VV_CHECK((x2) != nullptr, "(x2) != NULL");
-    VV_CHECK((y2) != nullptr, "(y2) != NULL");
-    VV_CHECK((z2) != nullptr, "(z2) != NULL");
-    VV_CHECK((x3) != nullptr, "(x3) != NULL");
-    VV_CHECK((y3) != nullptr, "(y3) != NULL");
-    VV_CHECK((z3) != nullptr, "(z3) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(z1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
+    VV_REQUIRE_PTR(z2);
+    VV_REQUIRE_PTR(x3);
+    VV_REQUIRE_PTR(y3);
+    VV_REQUIRE_PTR(z3);
 }
 
 }  // namespace
 
 extern "C" void mt_gira_v1_sobre_v2(double seno, double coseno, double *x1, double *y1, double *z1,
                                     double *x2, double *y2, double *z2) {
-    VV_CHECK((x1) != nullptr, "(x1) != NULL");
-    VV_CHECK((y1) != nullptr, "(y1) != NULL");
-    VV_CHECK((z1) != nullptr, "(z1) != NULL");
-    VV_CHECK((x2) != nullptr, "(x2) != NULL");
-    VV_CHECK((y2) != nullptr, "(y2) != NULL");
-    VV_CHECK((z2) != nullptr, "(z2) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(z1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
+    VV_REQUIRE_PTR(z2);
 
     const double daux = seno * seno + coseno * coseno;
     VV_CHECK(SON_IGUALES(daux, 1.) != FALSO, "SON_IGUALES(daux, 1.)");
@@ -206,12 +206,12 @@ extern "C" void vovavavi_calcula_matriz_transformacion_autocad(double Nx, double
                                                                double *Ux, double *Uy, double *Uz,
                                                                double *Vx, double *Vy,
                                                                double *Vz) {
-    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
-    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
-    VV_CHECK((Uz) != nullptr, "(Uz) != NULL");
-    VV_CHECK((Vx) != nullptr, "(Vx) != NULL");
-    VV_CHECK((Vy) != nullptr, "(Vy) != NULL");
-    VV_CHECK((Vz) != nullptr, "(Vz) != NULL");
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
+    VV_REQUIRE_PTR(Uz);
+    VV_REQUIRE_PTR(Vx);
+    VV_REQUIRE_PTR(Vy);
+    VV_REQUIRE_PTR(Vz);
 
     // Near the world z axis (within 1/64 in x and y) the auxiliary axis is
     // the world y axis, otherwise the world z axis.

@@ -18,14 +18,14 @@ extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, 
                                       double sep1, double l2, double c2, double s2, double sep2,
                                       double *xce1, double *yce1, double *xce2, double *yce2,
                                       double *x1e, double *y1e, double *x2e, double *y2e) {
-    VV_CHECK(xce1 && yce1, "xce1 && yce1");
+    VV_REQUIRE(xce1 && yce1);
 
     const double cross = s1 * c2 - c1 * s2;
 
     // Far end of side 1, offset to its left.
     if (x1e != nullptr) {
-        VV_CHECK(y1e, "y1e");
-        VV_CHECK(l1 != 0., "l1 != 0.");
+        VV_REQUIRE(y1e);
+        VV_REQUIRE(l1 != 0.);
         *x1e = (l1 * c1 + x) - sep1 * s1;
         i_escribe(y1e, (l1 * s1 + y) + sep1 * c1);
     } else {
@@ -34,8 +34,8 @@ extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, 
 
     // Far end of side 2, offset to its right.
     if (x2e != nullptr) {
-        VV_CHECK(y2e, "y2e");
-        VV_CHECK(l2 != 0., "l2 != 0.");
+        VV_REQUIRE(y2e);
+        VV_REQUIRE(l2 != 0.);
         *x2e = (l2 * c2 + x) + sep2 * s2;
         i_escribe(y2e, (l2 * s2 + y) - sep2 * c2);
     } else {
@@ -50,7 +50,7 @@ extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, 
         i_escribe(xce1, xc);
         i_escribe(yce1, yc);
         if (xce2 != nullptr) {
-            VV_CHECK(yce2, "yce2");
+            VV_REQUIRE(yce2);
             *xce2 = xc;
             i_escribe(yce2, yc);
         } else {
@@ -58,7 +58,7 @@ extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, 
         }
     } else if (xce2 != nullptr) {
         // Parallel sides: one corner at the vertex end of each offset side.
-        VV_CHECK(yce2, "yce2");
+        VV_REQUIRE(yce2);
         i_escribe(xce1, x - sep1 * s1);
         i_escribe(yce1, sep1 * c1 + y);
         *xce2 = sep2 * s2 + x;
@@ -66,7 +66,7 @@ extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, 
     } else {
         // Parallel sides, a single corner at the larger offset.
         VV_CHECK(yce2 == nullptr, "yce2 == NULL");
-        VV_CHECK(sep1 * sep2 >= 0., "sep1 * sep2 >= 0.");
+        VV_REQUIRE(sep1 * sep2 >= 0.);
         const double sep = fabs(sep2) < fabs(sep1) ? sep1 : sep2;
         i_escribe(xce1, x - sep * s1);
         i_escribe(yce1, sep * c1 + y);
@@ -87,8 +87,8 @@ extern "C" void mt_ensancha_lados(double x, double y, double x1, double y1, doub
 extern "C" void mt_ensancha_extremo(double x1, double y1, double x2, double y2, double a,
                                     double b, double *x1e, double *y1e, double *x2e, double *y2e,
                                     double *x3e, double *y3e, double *x4e, double *y4e) {
-    VV_CHECK(x1e && y1e && x2e && y2e && x3e && y3e && x4e && y4e,
-             "x1e && y1e && x2e && y2e && x3e && y3e && x4e && y4e");
+    VV_REQUIRE(x1e && y1e && x2e && y2e && x3e && y3e && x4e && y4e);
+
 
     double c, s;
     f_mt_parametros_segmento(x1, y1, x2, y2, nullptr, &c, &s, VV_LABEL, __LINE__);

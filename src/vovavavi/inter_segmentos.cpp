@@ -136,18 +136,18 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
 
     if (alfa1_dentro && alfa2_dentro) {
         // seg2 strictly inside seg1.
-        VV_CHECK(alfa1 != alfa2, "alfa1 != alfa2");
-        VV_CHECK((beta1 < 0. && beta2 > l2) || (beta2 < 0. && beta1 > l2),
-                 "(beta1 < 0. && beta2 > l2) || (beta2 < 0. && beta1 > l2)");
+        VV_REQUIRE(alfa1 != alfa2);
+        VV_REQUIRE((beta1 < 0. && beta2 > l2) || (beta2 < 0. && beta1 > l2));
+
         if (alfa1 < alfa2)
             i_pon_dos_cortes(seg1, b.x1, b.y1, b.x2, b.y2);
         else
             i_pon_dos_cortes(seg1, b.x2, b.y2, b.x1, b.y1);
     } else if (beta1_dentro && beta2_dentro) {
         // seg1 strictly inside seg2.
-        VV_CHECK(beta1 != beta2, "beta1 != beta2");
-        VV_CHECK((alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1),
-                 "(alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1)");
+        VV_REQUIRE(beta1 != beta2);
+        VV_REQUIRE((alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1));
+
         if (beta1 < beta2)
             i_pon_dos_cortes(seg2, a.x1, a.y1, a.x2, a.y2);
         else
@@ -222,7 +222,7 @@ void i_elimina_primer_corte(mt_segmento *seg) {
     if (seg->numcortes == 1) {
         seg->numcortes = 0;
     } else {
-        VV_CHECK(seg->numcortes == 2, "seg->numcortes == 2");
+        VV_REQUIRE(seg->numcortes == 2);
         seg->cortes[0].x = seg->cortes[1].x;
         seg->cortes[0].y = seg->cortes[1].y;
         seg->numcortes = 1;
@@ -232,7 +232,7 @@ void i_elimina_primer_corte(mt_segmento *seg) {
 void i_elimina_segundo_corte(mt_segmento *seg) {
     VV_CHECK(seg != nullptr, "seg != NULL");
     if (seg == nullptr) return;
-    VV_CHECK(seg->numcortes == 2, "seg->numcortes == 2");
+    VV_REQUIRE(seg->numcortes == 2);
     seg->numcortes = 1;
 }
 

@@ -40,10 +40,10 @@ extern "C" void mt_plano_definido_por_3_puntos(double x1, double y1, double z1, 
                                                double y2, double z2, double x3, double y3,
                                                double z3, double *A, double *B, double *C,
                                                double *D) {
-    VV_CHECK((A) != nullptr, "(A) != NULL");
-    VV_CHECK((B) != nullptr, "(B) != NULL");
-    VV_CHECK((C) != nullptr, "(C) != NULL");
-    VV_CHECK((D) != nullptr, "(D) != NULL");
+    VV_REQUIRE_PTR(A);
+    VV_REQUIRE_PTR(B);
+    VV_REQUIRE_PTR(C);
+    VV_REQUIRE_PTR(D);
 
     double a, b, c;
     mt_producto_vectorial(x2 - x1, y2 - y1, z2 - z1, x3 - x1, y3 - y1, z3 - z1, &a, &b, &c);
@@ -77,9 +77,9 @@ extern "C" vantbool mt_existe_interseccion_recta_con_plano(double x0, double y0,
                                                            double *x_punto_de_corte_si_existe,
                                                            double *y_punto_de_corte_si_existe,
                                                            double *z_punto_de_corte_si_existe) {
-    VV_CHECK((x_punto_de_corte_si_existe) != nullptr, "(x_punto_de_corte_si_existe) != NULL");
-    VV_CHECK((y_punto_de_corte_si_existe) != nullptr, "(y_punto_de_corte_si_existe) != NULL");
-    VV_CHECK((z_punto_de_corte_si_existe) != nullptr, "(z_punto_de_corte_si_existe) != NULL");
+    VV_REQUIRE_PTR(x_punto_de_corte_si_existe);
+    VV_REQUIRE_PTR(y_punto_de_corte_si_existe);
+    VV_REQUIRE_PTR(z_punto_de_corte_si_existe);
 
     i_comprueba_vector_unitario_3D(Ux, Uy, Uz);
 
@@ -101,13 +101,13 @@ extern "C" double vovavavi_coord_z_interseccion_recta_vertical_con_plano(double 
     double x, y, z;
     const vantbool existe_interseccion =
         mt_existe_interseccion_recta_con_plano(Xo, Yo, 0., 0., 0., 1., A, B, C, D, &x, &y, &z);
-    VV_CHECK(existe_interseccion == CIERTO, "existe_interseccion == CIERTO");
+    VV_REQUIRE(existe_interseccion == CIERTO);
     if (existe_interseccion != CIERTO) {
         // A vertical plane has no height above the point.
         return std::numeric_limits<double>::quiet_NaN();
     }
-    VV_CHECK(fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001,
-             "fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001");
+    VV_REQUIRE(fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001);
+
     return z;
 }
 
@@ -116,12 +116,12 @@ extern "C" vantbool mt_existe_interseccion_entre_dos_planos(double A1, double B1
                                                             double C2, double D2, double *Xo,
                                                             double *Yo, double *Zo, double *Ux,
                                                             double *Uy, double *Uz) {
-    VV_CHECK((Xo) != nullptr, "(Xo) != NULL");
-    VV_CHECK((Yo) != nullptr, "(Yo) != NULL");
-    VV_CHECK((Zo) != nullptr, "(Zo) != NULL");
-    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
-    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
-    VV_CHECK((Uz) != nullptr, "(Uz) != NULL");
+    VV_REQUIRE_PTR(Xo);
+    VV_REQUIRE_PTR(Yo);
+    VV_REQUIRE_PTR(Zo);
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
+    VV_REQUIRE_PTR(Uz);
 
     double nx, ny, nz;
     mt_producto_vectorial(A1, B1, C1, A2, B2, C2, &nx, &ny, &nz);
@@ -165,7 +165,7 @@ extern "C" void mt_proyecta_punto_sobre_recta_3D(double px, double py, double pz
                                                  double y1, double z1, double x2, double y2,
                                                  double z2, double *xp, double *yp, double *zp) {
     const double cuad_dist = (CUAD(x2 - x1) + CUAD(y2 - y1)) + CUAD(z2 - z1);
-    VV_CHECK(cuad_dist > 0., "cuad_dist > 0.");
+    VV_REQUIRE(cuad_dist > 0.);
 
     const double t =
         ((x2 - x1) * (px - x1) + (y2 - y1) * (py - y1) + (z2 - z1) * (pz - z1)) / cuad_dist;
@@ -177,9 +177,9 @@ extern "C" void mt_proyecta_punto_sobre_recta_3D(double px, double py, double pz
 
 extern "C" void mt_interpola_x_recta3D(double x1, double y1, double z1, double x2, double y2,
                                        double z2, double xc, double *yc, double *zc) {
-    VV_CHECK((yc) != nullptr, "(yc) != NULL");
-    VV_CHECK((zc) != nullptr, "(zc) != NULL");
-    VV_CHECK(x1 < x2, "x1 < x2");
+    VV_REQUIRE_PTR(yc);
+    VV_REQUIRE_PTR(zc);
+    VV_REQUIRE(x1 < x2);
 
     const double t = (xc - x1) / (x2 - x1);
     i_escribe(yc, y1 + t * (y2 - y1));
@@ -189,9 +189,9 @@ extern "C" void mt_interpola_x_recta3D(double x1, double y1, double z1, double x
 extern "C" void mt_vector_director_de_dos_puntos_3D(double x1, double y1, double z1, double x2,
                                                     double y2, double z2, double *Ux, double *Uy,
                                                     double *Uz) {
-    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
-    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
-    VV_CHECK((Uz) != nullptr, "(Uz) != NULL");
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
+    VV_REQUIRE_PTR(Uz);
 
     double ux = x2 - x1, uy = y2 - y1, uz = z2 - z1;
     mt_pasar_a_unitario_3D(&ux, &uy, &uz);
@@ -202,9 +202,9 @@ extern "C" void mt_vector_director_de_dos_puntos_3D(double x1, double y1, double
 
 extern "C" void mt_desplaza_punto_3D(double *Xo, double *Yo, double *Zo, double Ux, double Uy,
                                      double Uz, double distancia) {
-    VV_CHECK((Xo) != nullptr, "(Xo) != NULL");
-    VV_CHECK((Yo) != nullptr, "(Yo) != NULL");
-    VV_CHECK((Zo) != nullptr, "(Zo) != NULL");
+    VV_REQUIRE_PTR(Xo);
+    VV_REQUIRE_PTR(Yo);
+    VV_REQUIRE_PTR(Zo);
 
     if (Xo != nullptr) {
         *Xo += distancia * Ux;
@@ -279,8 +279,8 @@ extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores2D_unitarios_paralelos
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
     const double producto_escalar = mt_producto_escalar_2D(Ux1, Uy1, Ux2, Uy2);
-    VV_CHECK(fabs(fabs(producto_escalar) - 1.) < .00001,
-             "fabs(fabs(producto_escalar) - 1.) < .00001");
+    VV_REQUIRE(fabs(fabs(producto_escalar) - 1.) < .00001);
+
     return i_vantbool(fabs(producto_escalar - 1.) < 1e-5);
 }
 
@@ -314,7 +314,7 @@ extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    VV_CHECK(fabs(fabs(producto_escalar) - 1.) < .00001,
-             "fabs(fabs(producto_escalar) - 1.) < .00001");
+    VV_REQUIRE(fabs(fabs(producto_escalar) - 1.) < .00001);
+
     return i_vantbool(fabs(producto_escalar - 1.) < 1e-5);
 }

@@ -64,8 +64,8 @@ bool i_dentro_del_segmento(double x, double y, double x1, double y1, double x2, 
 extern "C" vantbool mt_interseccion_rayo_segmento(double x0, double y0, double angulo, double x1,
                                                   double y1, double x2, double y2, double *x,
                                                   double *y) {
-    VV_CHECK((x) != nullptr, "(x) != NULL");
-    VV_CHECK((y) != nullptr, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
     // A missing output gets local storage: the cut is still computed and tested.
     double xl, yl;
     double *px = x != nullptr ? x : &xl;
@@ -83,8 +83,8 @@ extern "C" vantbool mt_interseccion_lref_segmento_seno_coseno(double x0, double 
                                                               double coseno, double x1,
                                                               double y1, double x2, double y2,
                                                               double *x, double *y) {
-    VV_CHECK((x) != nullptr, "(x) != NULL");
-    VV_CHECK((y) != nullptr, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
     double xl, yl;
     double *px = x != nullptr ? x : &xl;
     double *py = y != nullptr ? y : &yl;

@@ -91,8 +91,8 @@ void mt_longitud_segmento(double x1, double y1, double x2, double y2, double *l)
 }
 
 void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double *xm, double *ym) {
-    VV_CHECK((xm) != nullptr, "(xm) != NULL");
-    VV_CHECK((ym) != nullptr, "(ym) != NULL");
+    VV_REQUIRE_PTR(xm);
+    VV_REQUIRE_PTR(ym);
 
     if (xm != nullptr)
         *xm = (x1 + x2) / 2.0;
@@ -135,7 +135,7 @@ void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double 
 
     if (x3 != nullptr) {
         *x3 = xc;
-        VV_CHECK((y3) != nullptr, "(y3) != NULL");
+        VV_REQUIRE_PTR(y3);
         if (y3 != nullptr)
             *y3 = yc;
     }
@@ -167,9 +167,9 @@ void mt_distancias_tangente_y_normal_a_segmento(double x, double y, double x1, d
                                                 double *yp) {
     double Ux, Uy, tt, nn;
 
-    VV_CHECK((l) != nullptr, "(l) != NULL");
-    VV_CHECK((t) != nullptr, "(t) != NULL");
-    VV_CHECK((n) != nullptr, "(n) != NULL");
+    VV_REQUIRE_PTR(l);
+    VV_REQUIRE_PTR(t);
+    VV_REQUIRE_PTR(n);
 
     f_mt_parametros_segmento(x1, y1, x2, y2, l, &Ux, &Uy, VV_LABEL, __LINE__);
 
@@ -249,8 +249,8 @@ void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, doubl
     const double Eps2 = 1e-12;
     double difxa, difxb, a1, a2, b1, b2, xc, yc;
 
-    VV_CHECK((x) != nullptr, "(x) != NULL");
-    VV_CHECK((y) != nullptr, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
 
     difxa = fabs(xa2 - xa1);
     difxb = fabs(xb2 - xb1);
@@ -294,8 +294,8 @@ vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, doub
                                                     double *y_punto_de_corte_si_existe) {
     double A1, B1, C1, A2, B2, C2, det;
 
-    VV_CHECK((x_punto_de_corte_si_existe) != nullptr, "(x_punto_de_corte_si_existe) != NULL");
-    VV_CHECK((y_punto_de_corte_si_existe) != nullptr, "(y_punto_de_corte_si_existe) != NULL");
+    VV_REQUIRE_PTR(x_punto_de_corte_si_existe);
+    VV_REQUIRE_PTR(y_punto_de_corte_si_existe);
 
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
@@ -335,10 +335,10 @@ void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2
                                               double distancia) {
     double d, Ux, Uy;
 
-    VV_CHECK((x1) != nullptr, "(x1) != NULL");
-    VV_CHECK((y1) != nullptr, "(y1) != NULL");
-    VV_CHECK((x2) != nullptr, "(x2) != NULL");
-    VV_CHECK((y2) != nullptr, "(y2) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
     if (x1 == nullptr || y1 == nullptr || x2 == nullptr || y2 == nullptr)
         return;
 
@@ -368,10 +368,10 @@ void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2
 void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1, double *x2, double *y2) {
     double px1, py1, px2, py2;
 
-    VV_CHECK((x1) != nullptr, "(x1) != NULL");
-    VV_CHECK((y1) != nullptr, "(y1) != NULL");
-    VV_CHECK((x2) != nullptr, "(x2) != NULL");
-    VV_CHECK((y2) != nullptr, "(y2) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
 
     if (fabs(a) <= fabs(b)) {
         px1 = 0.;
@@ -396,12 +396,12 @@ void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1
 }
 
 double mt_interpola_X_recta(double x1, double y1, double x2, double y2, double x) {
-    VV_CHECK(x1 != x2, "x1 != x2");
+    VV_REQUIRE(x1 != x2);
     return (y2 - y1) * ((x - x1) / (x2 - x1)) + y1;
 }
 
 double mt_interpola_Y_recta(double x1, double y1, double x2, double y2, double y) {
-    VV_CHECK(y1 != y2, "y1 != y2");
+    VV_REQUIRE(y1 != y2);
     return (x2 - x1) * ((y - y1) / (y2 - y1)) + x1;
 }
 

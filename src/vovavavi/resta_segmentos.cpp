@@ -25,14 +25,14 @@ extern "C" int16_t mt_resta_segmentos(double tol, double xa1, double ya1, double
                                       double xb1, double yb1, double xb2, double yb2, double *a1x,
                                       double *a1y, double *a2x, double *a2y, double *b1x,
                                       double *b1y, double *b2x, double *b2y) {
-    VV_CHECK((a1x) != nullptr, "(a1x) != NULL");
-    VV_CHECK((a1y) != nullptr, "(a1y) != NULL");
-    VV_CHECK((a2x) != nullptr, "(a2x) != NULL");
-    VV_CHECK((a2y) != nullptr, "(a2y) != NULL");
-    VV_CHECK((b1x) != nullptr, "(b1x) != NULL");
-    VV_CHECK((b1y) != nullptr, "(b1y) != NULL");
-    VV_CHECK((b2x) != nullptr, "(b2x) != NULL");
-    VV_CHECK((b2y) != nullptr, "(b2y) != NULL");
+    VV_REQUIRE_PTR(a1x);
+    VV_REQUIRE_PTR(a1y);
+    VV_REQUIRE_PTR(a2x);
+    VV_REQUIRE_PTR(a2y);
+    VV_REQUIRE_PTR(b1x);
+    VV_REQUIRE_PTR(b1y);
+    VV_REQUIRE_PTR(b2x);
+    VV_REQUIRE_PTR(b2y);
 
     // A is taken in B's sense; the remnants are turned back at the end.
     double ax1 = xa1, ay1 = ya1, ax2 = xa2, ay2 = ya2;

@@ -120,8 +120,8 @@ extern "C" void mt_desplaza_punto(double x0, double y0, double d_longitudinal,
 
 extern "C" void mt_transforma_coords_con_escala(double *x, double *y, double x0, double y0,
                                                 double c, double s, double divEscala) {
-    VV_CHECK(x, "x");
-    VV_CHECK(y, "y");
+    VV_REQUIRE(x);
+    VV_REQUIRE(y);
     // A NaN divisor fails the check as well.
     VV_CHECK(divEscala < 0.0 || divEscala > 0.0, "divEscala != 0.0");
     mt_transforma_coords(x, y, x0, y0, c, s);
@@ -132,8 +132,8 @@ extern "C" void mt_transforma_coords_con_escala(double *x, double *y, double x0,
 
 extern "C" void mt_gira_coords_respecto_a_un_punto(double *x, double *y, double xc, double yc,
                                                    double c, double s) {
-    VV_CHECK((x) != nullptr, "(x) != NULL");
-    VV_CHECK((y) != nullptr, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
     if (x == nullptr || y == nullptr) return;
     // Exact tests: a point that does not move keeps its bits.
     if (*x == xc && *y == yc) return;
@@ -147,10 +147,10 @@ extern "C" void mt_gira_coords_respecto_a_un_punto(double *x, double *y, double 
 
 extern "C" void mt_gira_xy_sentido_horario(double x, double y, double c, double s, double *xg,
                                            double *yg) {
-    VV_CHECK((xg) != nullptr, "(xg) != NULL");
-    VV_CHECK((yg) != nullptr, "(yg) != NULL");
+    VV_REQUIRE_PTR(xg);
+    VV_REQUIRE_PTR(yg);
     const double uno = c * c + s * s;
-    VV_CHECK(fabs(uno - 1.) < 0.0001, "fabs(uno - 1.) < 0.0001");
+    VV_REQUIRE(fabs(uno - 1.) < 0.0001);
     if (xg != nullptr) *xg = x * c + y * s;
     if (yg != nullptr) *yg = (-s) * x + y * c;
 }
@@ -182,8 +182,8 @@ extern "C" void mt_transforma_coords_con_origen_y_diferentes_escalas(double *x, 
 extern "C" void mt_transforma_coords_con_origen_escala_giro_y_desplazamiento(
     double *x, double *y, double x0, double y0, double giro1, double ex, double ey, double giro2,
     double dx, double dy) {
-    VV_CHECK((x) != nullptr, "(x) != NULL");
-    VV_CHECK((y) != nullptr, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
     if (x == nullptr || y == nullptr) {
         // Nothing to transform; each rotation step still reports the null pointers.
         double px = 0.0;

@@ -31,7 +31,7 @@ uint16_t i_bits_bajos_16(double d) { return static_cast<uint16_t>(i_bits_bajos_3
 
 
 uint16_t i_metros_a_cm_ushort(double metros) {
-    VV_CHECK(metros >= 0., "metros >= 0.");
+    VV_REQUIRE(metros >= 0.);
     const double d = std::floor(metros * 100 + 0.5);
     // Reported only when d exceeds the bound: a NaN passes.
     VV_CHECK(!(d > USHRT_MAX), "d <= USHRT_MAX");
@@ -69,13 +69,13 @@ extern "C" void mt_redondea_a_cifras_significativas(double *x) {
 }
 
 extern "C" double mt_dist_en_metros_a_cm(double dist_en_m) {
-    VV_CHECK(dist_en_m >= 0.0 && dist_en_m < 200.0, "dist_en_m >= 0.0 && dist_en_m < 200.0");
+    VV_REQUIRE(dist_en_m >= 0.0 && dist_en_m < 200.0);
     return std::floor(dist_en_m * 100 + 0.5);
 }
 
 extern "C" unsigned char mt_metros_a_cm_uchar(double metros) {
     const uint16_t d = i_metros_a_cm_ushort(metros);
-    VV_CHECK(d <= UCHAR_MAX, "d <= UCHAR_MAX");
+    VV_REQUIRE(d <= UCHAR_MAX);
     return static_cast<unsigned char>(d & 0xFFu);
 }
 
@@ -86,7 +86,7 @@ extern "C" void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *di
     }
 
     double resto = 0.;
-    VV_CHECK(distancias, "distancias");
+    VV_REQUIRE(distancias);
     if (distancias == nullptr) {
         return;
     }

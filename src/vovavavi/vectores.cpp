@@ -90,13 +90,13 @@ double mt_modulo_vector_3D(double x, double y, double z) {
 void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
     double modulo;
 
-    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
-    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
     if (Ux == nullptr || Uy == nullptr)
         return;
 
     modulo = mt_modulo_vector_2D(*Ux, *Uy);
-    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+    VV_REQUIRE(modulo > .0000000000000001);
 
     *Ux = *Ux / modulo;
     *Uy = *Uy / modulo;
@@ -105,14 +105,14 @@ void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
 void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
     double modulo;
 
-    VV_CHECK((x) != nullptr, "(x) != NULL");
-    VV_CHECK((y) != nullptr, "(y) != NULL");
-    VV_CHECK((z) != nullptr, "(z) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
+    VV_REQUIRE_PTR(z);
     if (x == nullptr || y == nullptr || z == nullptr)
         return;
 
     modulo = mt_modulo_vector_3D(*x, *y, *z);
-    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+    VV_REQUIRE(modulo > .0000000000000001);
 
     *x = *x / modulo;
     *y = *y / modulo;
@@ -122,13 +122,13 @@ void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
 void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double y2, double *Ux, double *Uy) {
     double dx, dy, modulo;
 
-    VV_CHECK((Ux) != nullptr, "(Ux) != NULL");
-    VV_CHECK((Uy) != nullptr, "(Uy) != NULL");
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
 
     dx = x2 - x1;
     dy = y2 - y1;
     modulo = mt_modulo_vector_2D(dx, dy);
-    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+    VV_REQUIRE(modulo > .0000000000000001);
 
     if (Ux != nullptr)
         *Ux = dx / modulo;
