@@ -12,11 +12,11 @@
 #include <cmath>
 
 namespace {
-
-// (Blank lines: the reports below keep their line numbers.)
-
-
-
+void i_producto_vectorial_unitario(double ax, double ay, double az, double bx, double by,
+                                   double bz, double *x, double *y, double *z) {
+    mt_producto_vectorial(ax, ay, az, bx, by, bz, x, y, z);
+    mt_pasar_a_unitario_3D(x, y, z);
+}
 
 void i_escribe_3D(double *px, double *py, double *pz, double x, double y, double z) {
     i_escribe(px, x);
@@ -153,17 +153,17 @@ extern "C" void mt_calcular_ejes_3D_dados_3_puntos(double xo, double yo, double 
     mt_pasar_a_unitario_3D(&wx, &wy, &wz);
 
     double Zx, Zy, Zz;
-    mt_producto_vectorial(Xx, Xy, Xz, wx, wy, wz, &Zx, &Zy, &Zz);
-    mt_pasar_a_unitario_3D(&Zx, &Zy, &Zz);
+    i_producto_vectorial_unitario(Xx, Xy, Xz, wx, wy, wz, &Zx, &Zy, &Zz);
 
     double Yx, Yy, Yz;
-    mt_producto_vectorial(Zx, Zy, Zz, Xx, Xy, Xz, &Yx, &Yy, &Yz);
-    mt_pasar_a_unitario_3D(&Yx, &Yy, &Yz);
+    i_producto_vectorial_unitario(Zx, Zy, Zz, Xx, Xy, Xz, &Yx, &Yy, &Yz);
 
     i_escribe_3D(x1, y1, z1, Xx, Xy, Xz);
     i_escribe_3D(x2, y2, z2, Yx, Yy, Yz);
     i_escribe_3D(x3, y3, z3, Zx, Zy, Zz);
 }
+
+// (This line keeps the reports below on their line numbers.)
 
 extern "C" void mt_obtener_vectores_perpendiculares(double x1, double y1, double z1, double *x2,
                                                     double *y2, double *z2, double *x3,
@@ -194,13 +194,13 @@ extern "C" void mt_obtener_vectores_perpendiculares(double x1, double y1, double
     }
 
     double Ax, Ay, Az;
-    mt_producto_vectorial(wx, wy, wz, x1, y1, z1, &Ax, &Ay, &Az);
-    mt_pasar_a_unitario_3D(&Ax, &Ay, &Az);
+    i_producto_vectorial_unitario(wx, wy, wz, x1, y1, z1, &Ax, &Ay, &Az);
     mt_pasar_a_unitario_3D(&wx, &wy, &wz);
 
     i_escribe_3D(x2, y2, z2, Ax, Ay, Az);
     i_escribe_3D(x3, y3, z3, wx, wy, wz);
 }
+
 
 extern "C" void vovavavi_calcula_matriz_transformacion_autocad(double Nx, double Ny, double Nz,
                                                                double *Ux, double *Uy, double *Uz,
@@ -223,12 +223,10 @@ extern "C" void vovavavi_calcula_matriz_transformacion_autocad(double Nx, double
     }
 
     double ux, uy, uz;
-    mt_producto_vectorial(ax, ay, az, Nx, Ny, Nz, &ux, &uy, &uz);
-    mt_pasar_a_unitario_3D(&ux, &uy, &uz);
+    i_producto_vectorial_unitario(ax, ay, az, Nx, Ny, Nz, &ux, &uy, &uz);
 
     double vx, vy, vz;
-    mt_producto_vectorial(Nx, Ny, Nz, ux, uy, uz, &vx, &vy, &vz);
-    mt_pasar_a_unitario_3D(&vx, &vy, &vz);
+    i_producto_vectorial_unitario(Nx, Ny, Nz, ux, uy, uz, &vx, &vy, &vz);
 
     i_escribe_3D(Ux, Uy, Uz, ux, uy, uz);
     i_escribe_3D(Vx, Vy, Vz, vx, vy, vz);
