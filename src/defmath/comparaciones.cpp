@@ -55,96 +55,94 @@ inline void comprueba_centinelas(double a, double b) {
 // a prec argument compare with kPrec, the default tolerance of the library
 // (vovavavi/comun.h).
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-vantbool ES_CERO(double x) { return i_vantbool(!(fabs(x) > kPrec)); }
-vantbool ES_CERO_PREC(double x, double prec) { return i_vantbool(!(fabs(x) > prec)); }
-vantbool ES_MAYOR_CERO(double x) { return i_vantbool(x > kPrec); }
-vantbool ES_MAYOR_CERO_PREC(double x, double prec) { return i_vantbool(x > prec); }
-vantbool ES_MAYOR_IGUAL_CERO(double x) { return i_vantbool(x >= -kPrec); }
-vantbool ES_MAYOR_IGUAL_CERO_PREC(double x, double prec) { return i_vantbool(!(x < -prec)); }
-vantbool ES_MENOR_CERO(double x) { return i_vantbool(!(x >= -kPrec)); }
-vantbool ES_MENOR_CERO_PREC(double x, double prec) { return i_vantbool(x < -prec); }
-vantbool ES_MENOR_IGUAL_CERO(double x) { return i_vantbool(!(x > kPrec)); }
-vantbool ES_MENOR_IGUAL_CERO_PREC(double x, double prec) { return i_vantbool(!(x > prec)); }
+extern "C" vantbool ES_CERO(double x) { return i_vantbool(!(fabs(x) > kPrec)); }
+extern "C" vantbool ES_CERO_PREC(double x, double prec) { return i_vantbool(!(fabs(x) > prec)); }
+extern "C" vantbool ES_MAYOR_CERO(double x) { return i_vantbool(x > kPrec); }
+extern "C" vantbool ES_MAYOR_CERO_PREC(double x, double prec) { return i_vantbool(x > prec); }
+extern "C" vantbool ES_MAYOR_IGUAL_CERO(double x) { return i_vantbool(x >= -kPrec); }
+extern "C" vantbool ES_MAYOR_IGUAL_CERO_PREC(double x, double prec) { return i_vantbool(!(x < -prec)); }
+extern "C" vantbool ES_MENOR_CERO(double x) { return i_vantbool(!(x >= -kPrec)); }
+extern "C" vantbool ES_MENOR_CERO_PREC(double x, double prec) { return i_vantbool(x < -prec); }
+extern "C" vantbool ES_MENOR_IGUAL_CERO(double x) { return i_vantbool(!(x > kPrec)); }
+extern "C" vantbool ES_MENOR_IGUAL_CERO_PREC(double x, double prec) { return i_vantbool(!(x > prec)); }
 
-vantbool SON_IGUALES(double a, double b) {
+extern "C" vantbool SON_IGUALES(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(!(fabs(d) > kPrec));
 }
 
-vantbool SON_IGUALES_PREC(double a, double b, double prec) {
+extern "C" vantbool SON_IGUALES_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(!(fabs(d) > prec));
 }
 
-vantbool ES_MAYOR(double a, double b) {
+extern "C" vantbool ES_MAYOR(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(d > kPrec);
 }
 
-vantbool ES_MAYOR_PREC(double a, double b, double prec) {
+extern "C" vantbool ES_MAYOR_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(d > prec);
 }
 
-vantbool ES_MAYOR_IGUAL(double a, double b) {
+extern "C" vantbool ES_MAYOR_IGUAL(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(d >= -kPrec);
 }
 
-vantbool ES_MAYOR_IGUAL_PREC(double a, double b, double prec) {
+extern "C" vantbool ES_MAYOR_IGUAL_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(!(d < -prec));
 }
 
-vantbool ES_MENOR(double a, double b) {
+extern "C" vantbool ES_MENOR(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(!(d >= -kPrec));
 }
 
-vantbool ES_MENOR_PREC(double a, double b, double prec) {
+extern "C" vantbool ES_MENOR_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(d < -prec);
 }
 
-vantbool ES_MENOR_IGUAL(double a, double b) {
+extern "C" vantbool ES_MENOR_IGUAL(double a, double b) {
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(!(d > kPrec));
 }
 
-vantbool ES_MENOR_IGUAL_PREC(double a, double b, double prec) {
+extern "C" vantbool ES_MENOR_IGUAL_PREC(double a, double b, double prec) {
     comprueba_prec(prec);
     comprueba_centinelas(a, b);
     const double d = a - b;
     return i_vantbool(!(d > prec));
 }
 
-vantbool IGUALES(double a, double b) { return i_vantbool(!(a < b || a > b)); }
+extern "C" vantbool IGUALES(double a, double b) { return i_vantbool(!(a < b || a > b)); }
 
-vantbool ES_DBL_MAX(double d) { return i_comprueba_limites_double(d, DBL_MAX, CIERTO); }
-vantbool ES_MENOS_DBL_MAX(double d) { return i_comprueba_limites_double(d, -DBL_MAX, FALSO); }
-vantbool ES_FLT_MAX(double d) {
+extern "C" vantbool ES_DBL_MAX(double d) { return i_comprueba_limites_double(d, DBL_MAX, CIERTO); }
+extern "C" vantbool ES_MENOS_DBL_MAX(double d) { return i_comprueba_limites_double(d, -DBL_MAX, FALSO); }
+extern "C" vantbool ES_FLT_MAX(double d) {
     return i_comprueba_limites_double(d, static_cast<double>(FLT_MAX), CIERTO);
 }
-vantbool ES_DBL_MIN(double d) { return i_comprueba_limites_double(d, DBL_MIN, FALSO); }
+extern "C" vantbool ES_DBL_MIN(double d) { return i_comprueba_limites_double(d, DBL_MIN, FALSO); }
 
-vantbool defmath_es_numero_valido(double x) {
+extern "C" vantbool defmath_es_numero_valido(double x) {
     const int c = std::fpclassify(x);
     return i_vantbool(c == FP_NORMAL || c == FP_ZERO);
 }
-
-}  // extern "C"

@@ -37,80 +37,78 @@ inline double half_away(double x) {
 
 }  // namespace
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-vv_int FLOOR(double x) {
+extern "C" vv_int FLOOR(double x) {
     const double f = std::floor(x + kPrec);
     VV_CHECK_UPPER(f, kIntMax, "f <= INT_MAX");
     VV_CHECK_LOWER(f, kIntMin, "f >= INT_MIN");
     return i_bits_bajos_32_con_signo(f);
 }
 
-vv_ulong FLOOR_ulong(double x) {
+extern "C" vv_ulong FLOOR_ulong(double x) {
     const double f = std::floor(x + kPrec);
     VV_CHECK_UPPER(f, kUlongMax, "f <= ULONG_MAX");
     VV_CHECK_LOWER(f, 0., "f >= 0.");
     return i_bits_bajos_32(f);
 }
 
-vv_int CEIL(double x) {
+extern "C" vv_int CEIL(double x) {
     const double f = std::ceil(x - kPrec);
     VV_CHECK_UPPER(f, kIntMax, "f <= INT_MAX");
     VV_CHECK_LOWER(f, kIntMin, "f >= INT_MIN");
     return i_bits_bajos_32_con_signo(f);
 }
 
-vv_ulong CEIL_ulong(double x) {
+extern "C" vv_ulong CEIL_ulong(double x) {
     const double f = std::ceil(x - kPrec);
     VV_CHECK_UPPER(f, kUlongMax, "f <= ULONG_MAX");
     VV_CHECK_LOWER(f, 0., "f >= 0.");
     return i_bits_bajos_32(f);
 }
 
-double FLOOR_DOUBLE(double x) { return std::floor(x + kPrec); }
+extern "C" double FLOOR_DOUBLE(double x) { return std::floor(x + kPrec); }
 
-double CEIL_DOUBLE(double x) { return std::ceil(x - kPrec); }
+extern "C" double CEIL_DOUBLE(double x) { return std::ceil(x - kPrec); }
 
-vv_int defmath_round(double x) {
+extern "C" vv_int defmath_round(double x) {
     const double f = half_away(x);
     VV_CHECK_UPPER(f, kIntMax, "f <= INT_MAX");
     VV_CHECK_LOWER(f, kIntMin, "f >= INT_MIN");
     return i_bits_bajos_32_con_signo(f);
 }
 
-vv_long roundtol(double x) {
+extern "C" vv_long roundtol(double x) {
     const double f = half_away(x);
     VV_CHECK_UPPER(f, kIntMax, "f <= LONG_MAX");
     VV_CHECK_LOWER(f, kIntMin, "f >= LONG_MIN");
     return i_bits_bajos_32_con_signo(f);
 }
 
-vv_ulong roundtul(double x) {
+extern "C" vv_ulong roundtul(double x) {
     VV_CHECK_LOWER(x, -kPrec, "f >= -__PREC");
     const double f = x + 0.5;
     VV_CHECK_UPPER(f, kUlongMax, "f <= ULONG_MAX");
     return i_bits_bajos_32(f);
 }
 
-vv_uint roundu(double x) {
+extern "C" vv_uint roundu(double x) {
     VV_CHECK_LOWER(x, -kPrec, "f >= -__PREC");
     const double f = x + 0.5;
     VV_CHECK_UPPER(f, kUlongMax, "f <= UINT_MAX");
     return i_bits_bajos_32(f);
 }
 
-uint16_t roundus(double x) {
+extern "C" uint16_t roundus(double x) {
     VV_CHECK_LOWER(x, -kPrec, "f >= -__PREC");
     const double f = x + 0.5;
     VV_CHECK_UPPER(f, kUshrtMax, "f <= USHRT_MAX");
     return static_cast<uint16_t>(i_bits_bajos_32(f));
 }
 
-vv_int defmath_trunc(double x) {
+extern "C" vv_int defmath_trunc(double x) {
     const double f = x;
     VV_CHECK_UPPER(f, kIntMax, "f <= INT_MAX");
     VV_CHECK_LOWER(f, kIntMin, "f >= INT_MIN");
     return i_bits_bajos_32_con_signo(f);
 }
-
-}  // extern "C"

@@ -36,11 +36,11 @@ double i_arco_segmento_circular(double radio, double calado) {
 
 }  // namespace
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, double x2, double y2,
-                                   double xc, double yc, vantbool sentido, double *dist,
-                                   double *x3, double *y3) {
+extern "C" double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, double x2, double y2,
+                                              double xc, double yc, vantbool sentido, double *dist,
+                                              double *x3, double *y3) {
     const double lp = mt_lpDistancia(xc, yc, x, y);
     double lpOrg = mt_lpDistancia(xc, yc, x1, y1);
     double lpFin = mt_lpDistancia(xc, yc, x2, y2);
@@ -138,8 +138,8 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
     return t;
 }
 
-vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x3, double y3,
-                            double *xc, double *yc, vantbool *sentido_antihorario) {
+extern "C" vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x3, double y3,
+                                       double *xc, double *yc, vantbool *sentido_antihorario) {
     VV_CHECK(xc != nullptr, "xc != NULL");
     VV_CHECK(yc != nullptr, "yc != NULL");
     VV_CHECK(sentido_antihorario != nullptr, "sentido_antihorario != NULL");
@@ -172,9 +172,9 @@ vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x
     return fabs(lambda) <= kFactorLejano * Lmax ? 1 : 2;
 }
 
-void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, double y1, double x2,
-                                             double y2, double xc, double yc, double r, double *t,
-                                             double *n, double *x3, double *y3) {
+extern "C" void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, double y1, double x2,
+                                                        double y2, double xc, double yc, double r, double *t,
+                                                        double *n, double *x3, double *y3) {
     double tc = 0., nc = 0.;
     mt_posicion_relativa_a_segmento(xc, yc, x1, y1, x2, y2, &tc, &nc, nullptr, nullptr);
     VV_REQUIRE(tc > 0. + Eps && tc < 1. - Eps);
@@ -354,7 +354,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
     if (ycorte2 != nullptr) *ycorte2 = (uy * a + yc1) - ux * h;
 }
 
-double vovavavi_area_segmento_circular(double radio, double calado) {
+extern "C" double vovavavi_area_segmento_circular(double radio, double calado) {
     VV_CHECK(!((2. * radio) < calado), "(2. * radio) >= calado");
     if (radio < calado) {
         // More than half the disc: the whole minus the opposite segment.
@@ -363,7 +363,7 @@ double vovavavi_area_segmento_circular(double radio, double calado) {
     return i_area_segmento_circular(radio, calado);
 }
 
-double vovavavi_perimetro_segmento_circular(double radio, double calado) {
+extern "C" double vovavavi_perimetro_segmento_circular(double radio, double calado) {
     VV_CHECK(!((2. * radio) < calado), "(2. * radio) >= calado");
     if (radio < calado) {
         return kDosPi * radio - i_arco_segmento_circular(radio, 2. * radio - calado);
@@ -423,13 +423,11 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
     return true;
 }
 
-void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
-                    vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
-                    double *xcorte2, double *ycorte2) {
+extern "C" void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
+                               vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
+                               double *xcorte2, double *ycorte2) {
     if (!i_inter_arcos_corriente(xc1, yc1, r1, xc2, yc2, r2, hay_corte1, xcorte1, ycorte1,
                                  hay_corte2, xcorte2, ycorte2))
         i_inter_arcos(xc1, yc1, r1, xc2, yc2, r2, hay_corte1, xcorte1, ycorte1, hay_corte2, xcorte2,
                       ycorte2);
 }
-
-}  // extern "C"

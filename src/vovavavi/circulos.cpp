@@ -131,11 +131,11 @@ inline double signo(double v) {
 
 }  // namespace
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
-                                              double yc2, double r2, vantbool lado1, double *x1,
-                                              double *y1, vantbool lado2, double *x2, double *y2) {
+extern "C" void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
+                                                         double yc2, double r2, vantbool lado1, double *x1,
+                                                         double *y1, vantbool lado2, double *x2, double *y2) {
     VV_REQUIRE_PTR(x1);
     VV_REQUIRE_PTR(y1);
     VV_REQUIRE_PTR(x2);
@@ -220,22 +220,22 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     return 2;
 }
 
-int16_t mt_num_puntos_corte_recta_con_circulo_en_plano(double xc, double yc, double r, double x0,
-                                                       double y0, double dx, double dy,
-                                                       double *coord_x_punto1,
-                                                       double *coord_y_punto1,
-                                                       double *coord_x_punto2,
-                                                       double *coord_y_punto2) {
+extern "C" int16_t mt_num_puntos_corte_recta_con_circulo_en_plano(double xc, double yc, double r, double x0,
+                                                                  double y0, double dx, double dy,
+                                                                  double *coord_x_punto1,
+                                                                  double *coord_y_punto1,
+                                                                  double *coord_x_punto2,
+                                                                  double *coord_y_punto2) {
     int16_t num;  // as the export with the precision, its common case inline
     if (i_corte_recta_circulo_corriente(xc, yc, r, x0, y0, dx, dy, kPrecisionCorte, coord_x_punto1, coord_y_punto1, coord_x_punto2, coord_y_punto2, num)) return num;
     return i_corte_recta_circulo(xc, yc, r, x0, y0, dx, dy, kPrecisionCorte, coord_x_punto1,
                                  coord_y_punto1, coord_x_punto2, coord_y_punto2);
 }
 
-int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double xi, double yi,
-                                                    double angulo, double x0, double y0,
-                                                    double dx, double dy, double *x1, double *y1,
-                                                    double *x2, double *y2) {
+extern "C" int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double xi, double yi,
+                                                               double angulo, double x0, double y0,
+                                                               double dx, double dy, double *x1, double *y1,
+                                                               double *x2, double *y2) {
     const double r = mt_distancia(xc, yc, xi, yi);
     double p1x = 0., p1y = 0., p2x = 0., p2y = 0.;
     const int16_t k = mt_num_puntos_corte_recta_con_circulo_en_plano(xc, yc, r, x0, y0, dx, dy,
@@ -259,8 +259,8 @@ int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double
     return num;
 }
 
-void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
-                                       double ex, double ey, double giro, double *px, double *py) {
+extern "C" void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
+                                                  double ex, double ey, double giro, double *px, double *py) {
     VV_REQUIRE(rx > 0.000001 || ry > 0.000001);
 
     // With equal scales or equal semi-axes the scales go into the axes and
@@ -382,10 +382,10 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     return true;
 }
 
-int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
-    double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
-    double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
-    double *coord_y_punto2) {
+extern "C" int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
+               double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
+               double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
+               double *coord_y_punto2) {
     int16_t num;
     if (i_corte_recta_circulo_corriente(xc, yc, r, x0, y0, dx, dy, precision, coord_x_punto1,
                                         coord_y_punto1, coord_x_punto2, coord_y_punto2, num))
@@ -393,5 +393,3 @@ int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
     return i_corte_recta_circulo(xc, yc, r, x0, y0, dx, dy, precision, coord_x_punto1,
                                  coord_y_punto1, coord_x_punto2, coord_y_punto2);
 }
-
-}  // extern "C"

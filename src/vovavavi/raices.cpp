@@ -84,9 +84,9 @@ double i_discriminante_ecuacion_segundo_grado(double a, double b, double c) {
     return D;
 }
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
+extern "C" double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
     if (a == 0. || std::isnan(a)) {
         return i_raiz_ecuacion_primer_grado(b, c);
     }
@@ -118,15 +118,13 @@ double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
     }
 }
 
-double mt_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
+extern "C" double mt_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
     return i_raiz_ecuacion_tercer_grado(a, b, c, d, 1);
 }
 
-double mt_primera_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
+extern "C" double mt_primera_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
     return i_raiz_ecuacion_tercer_grado(a, b, c, d, 0);
 }
-
-}  // extern "C"
 
 namespace {
 

@@ -23,8 +23,8 @@ void i_comprueba_vector_unitario_2D(double Ux, double Uy) {
     VV_CHECK(!(fabs((Ux * Ux + Uy * Uy) - 1.) >= 1e-6), "ABS((Ux * Ux + Uy * Uy) - 1.) < 1e-6");
 }
 
-void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double *l, double *Ux, double *Uy,
-                              const char *modulo, vv_int linea) {
+extern "C" void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double *l, double *Ux, double *Uy,
+                                         const char *modulo, vv_int linea) {
     double dx, dy, dbl_long, ux, uy;
 
     dx = x2 - x1;
@@ -71,7 +71,7 @@ void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double
         *Uy = uy;
 }
 
-void mt_longitud_segmento(double x1, double y1, double x2, double y2, double *l) {
+extern "C" void mt_longitud_segmento(double x1, double y1, double x2, double y2, double *l) {
     double dx, dy, dbl_long;
 
     VV_CHECK(l != nullptr, "l != NULL");
@@ -90,7 +90,7 @@ void mt_longitud_segmento(double x1, double y1, double x2, double y2, double *l)
         *l = dbl_long;
 }
 
-void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double *xm, double *ym) {
+extern "C" void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double *xm, double *ym) {
     VV_REQUIRE_PTR(xm);
     VV_REQUIRE_PTR(ym);
 
@@ -143,8 +143,8 @@ void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double 
     return distancia;
 }
 
-double mt_distancia_a_recta(double x, double y, double x1, double y1, double x2, double y2, double *x3,
-                            double *y3) {
+extern "C" double mt_distancia_a_recta(double x, double y, double x1, double y1, double x2,
+                                       double y2, double *x3, double *y3) {
     double l, Ux, Uy, t, n;
 
     f_mt_parametros_segmento(x1, y1, x2, y2, &l, &Ux, &Uy, VV_LABEL, __LINE__);
@@ -162,9 +162,9 @@ double mt_distancia_a_recta(double x, double y, double x1, double y1, double x2,
     return fabs(n);
 }
 
-void mt_distancias_tangente_y_normal_a_segmento(double x, double y, double x1, double y1, double x2,
-                                                double y2, double *l, double *t, double *n, double *xp,
-                                                double *yp) {
+extern "C" void mt_distancias_tangente_y_normal_a_segmento(double x, double y, double x1, double y1, double x2,
+                                                           double y2, double *l, double *t, double *n, double *xp,
+                                                           double *yp) {
     double Ux, Uy, tt, nn;
 
     VV_REQUIRE_PTR(l);
@@ -186,8 +186,8 @@ void mt_distancias_tangente_y_normal_a_segmento(double x, double y, double x1, d
         *yp = Uy * tt + y1;
 }
 
-void mt_posicion_relativa_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
-                                     double *t, double *n, double *x3, double *y3) {
+extern "C" void mt_posicion_relativa_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
+                                                double *t, double *n, double *x3, double *y3) {
     double l, Ux, Uy, tt, nn;
 
     f_mt_parametros_segmento(x1, y1, x2, y2, &l, &Ux, &Uy, VV_LABEL, __LINE__);
@@ -221,20 +221,20 @@ void mt_posicion_relativa_a_segmento(double x, double y, double x1, double y1, d
         *n = nn;
 }
 
-vantbool mt_punto_pertenece_a_segmento_prec(double x, double y, double x1, double y1, double x2, double y2,
-                                            double prec) {
+extern "C" vantbool mt_punto_pertenece_a_segmento_prec(double x, double y, double x1, double y1,
+                                                       double x2, double y2, double prec) {
     double xc, yc;
     double d = mt_distancia_a_segmento(x, y, x1, y1, x2, y2, &xc, &yc);
 
     return d < prec ? CIERTO : FALSO;
 }
 
-vantbool mt_punto_pertenece_a_segmento(double x, double y, double x1, double y1, double x2, double y2) {
+extern "C" vantbool mt_punto_pertenece_a_segmento(double x, double y, double x1, double y1, double x2, double y2) {
     return mt_punto_pertenece_a_segmento_prec(x, y, x1, y1, x2, y2, 0.01);
 }
 
-vantbool mt_son_paralelas_rectas(double xa1, double ya1, double xa2, double ya2, double xb1, double yb1,
-                                 double xb2, double yb2) {
+extern "C" vantbool mt_son_paralelas_rectas(double xa1, double ya1, double xa2, double ya2,
+                                            double xb1, double yb1, double xb2, double yb2) {
     double Uxa, Uya, Uxb, Uyb;
 
     f_mt_parametros_segmento(xa1, ya1, xa2, ya2, nullptr, &Uxa, &Uya, VV_LABEL, __LINE__);
@@ -243,8 +243,8 @@ vantbool mt_son_paralelas_rectas(double xa1, double ya1, double xa2, double ya2,
     return fabs(Uxa * Uyb - Uya * Uxb) < 1e-6 ? CIERTO : FALSO;
 }
 
-void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, double xb1, double yb1, double xb2,
-                           double yb2, double *x, double *y) {
+extern "C" void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, double xb1, double yb1, double xb2,
+                                      double yb2, double *x, double *y) {
     const double Eps = 1e-12;
     const double Eps2 = 1e-12;
     double difxa, difxb, a1, a2, b1, b2, xc, yc;
@@ -288,10 +288,10 @@ void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, doubl
         *y = yc;
 }
 
-vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, double Ux1, double Uy1,
-                                                    double px2, double py2, double Ux2, double Uy2,
-                                                    double *x_punto_de_corte_si_existe,
-                                                    double *y_punto_de_corte_si_existe) {
+extern "C" vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, double Ux1, double Uy1,
+                                                               double px2, double py2, double Ux2, double Uy2,
+                                                               double *x_punto_de_corte_si_existe,
+                                                               double *y_punto_de_corte_si_existe) {
     double A1, B1, C1, A2, B2, C2, det;
 
     VV_REQUIRE_PTR(x_punto_de_corte_si_existe);
@@ -319,10 +319,10 @@ vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, doub
     return CIERTO;
 }
 
-vantbool mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(double xa1, double ya1, double xa2,
-                                                                     double ya2, double xb1, double yb1,
-                                                                     double xb2, double yb2, double *x,
-                                                                     double *y) {
+extern "C" vantbool mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(double xa1, double ya1, double xa2,
+                                                                                double ya2, double xb1, double yb1,
+                                                                                double xb2, double yb2, double *x,
+                                                                                double *y) {
     double Uxa, Uya, Uxb, Uyb;
 
     mt_vector_director_de_dos_puntos_2D(xa1, ya1, xa2, ya2, &Uxa, &Uya);
@@ -331,8 +331,8 @@ vantbool mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(double xa1,
     return mt_existe_interseccion_entre_dos_rectas_2D(xa1, ya1, Uxa, Uya, xb1, yb1, Uxb, Uyb, x, y);
 }
 
-void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2, double *y2,
-                                              double distancia) {
+extern "C" void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2,
+                                                         double *y2, double distancia) {
     double d, Ux, Uy;
 
     VV_REQUIRE_PTR(x1);
@@ -365,7 +365,7 @@ void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2
     *y2 = *y2 - Ux * distancia;
 }
 
-void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1, double *x2, double *y2) {
+extern "C" void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1, double *x2, double *y2) {
     double px1, py1, px2, py2;
 
     VV_REQUIRE_PTR(x1);
@@ -395,18 +395,18 @@ void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1
         *y2 = py2;
 }
 
-double mt_interpola_X_recta(double x1, double y1, double x2, double y2, double x) {
+extern "C" double mt_interpola_X_recta(double x1, double y1, double x2, double y2, double x) {
     VV_REQUIRE(x1 != x2);
     return (y2 - y1) * ((x - x1) / (x2 - x1)) + y1;
 }
 
-double mt_interpola_Y_recta(double x1, double y1, double x2, double y2, double y) {
+extern "C" double mt_interpola_Y_recta(double x1, double y1, double x2, double y2, double y) {
     VV_REQUIRE(y1 != y2);
     return (x2 - x1) * ((y - y1) / (y2 - y1)) + x1;
 }
 
-double mt_distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2, double *x3,
-                               double *y3) {
+extern "C" double mt_distancia_a_segmento(double x, double y, double x1, double y1, double x2,
+                                          double y2, double *x3, double *y3) {
     // Paired outputs and a segment on which no check can fail: no report.
     double d, xc, yc;
     if ((x3 == nullptr) == (y3 == nullptr) && i_distancia_a_segmento_corriente(x, y, x1, y1, x2, y2, d, xc, yc)) {

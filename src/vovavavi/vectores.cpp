@@ -5,33 +5,33 @@
 
 #include "vovavavi.h"
 
-double mt_producto_vectorial_plano(double x1, double y1, double x2, double y2) {
+extern "C" double mt_producto_vectorial_plano(double x1, double y1, double x2, double y2) {
     return x1 * y2 - y1 * x2;
 }
 
-double mt_producto_vectorial_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
+extern "C" double mt_producto_vectorial_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
     return (x2 - x1) * (y3 - y2) - (y2 - y1) * (x3 - x2);
 }
 
-double mt_producto_escalar_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
+extern "C" double mt_producto_escalar_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
     return (x2 - x1) * (x3 - x2) + (y2 - y1) * (y3 - y2);
 }
 
-double mt_producto_escalar_2D(double x1, double y1, double x2, double y2) {
+extern "C" double mt_producto_escalar_2D(double x1, double y1, double x2, double y2) {
     return x1 * x2 + y1 * y2;
 }
 
-double mt_producto_escalar(double x1, double y1, double z1, double x2, double y2, double z2) {
+extern "C" double mt_producto_escalar(double x1, double y1, double z1, double x2, double y2, double z2) {
     return x1 * x2 + y1 * y2 + z1 * z2;
 }
 
-double mt_producto_escalar_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
-                                 double y3, double z3) {
+extern "C" double mt_producto_escalar_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                            double y3, double z3) {
     return (x2 - x1) * (x3 - x2) + (y2 - y1) * (y3 - y2) + (z2 - z1) * (z3 - z2);
 }
 
-void mt_producto_vectorial(double x1, double y1, double z1, double x2, double y2, double z2, double *c1,
-                           double *c2, double *c3) {
+extern "C" void mt_producto_vectorial(double x1, double y1, double z1, double x2, double y2,
+                                      double z2, double *c1, double *c2, double *c3) {
     VV_CHECK(c1 != nullptr && c2 != nullptr && c3 != nullptr, "c1 != NULL && c2 != NULL && c3 != NULL");
 
     if (c1 != nullptr)
@@ -42,8 +42,8 @@ void mt_producto_vectorial(double x1, double y1, double z1, double x2, double y2
         *c3 = x1 * y2 - y1 * x2;
 }
 
-void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
-                                 double y3, double z3, double *c1, double *c2, double *c3) {
+extern "C" void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                            double y3, double z3, double *c1, double *c2, double *c3) {
     double ux, uy, uz, vx, vy, vz;
 
     VV_CHECK(c1 != nullptr && c2 != nullptr && c3 != nullptr, "c1 != NULL && c2 != NULL && c3 != NULL");
@@ -63,31 +63,31 @@ void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, dou
         *c3 = ux * vy - uy * vx;
 }
 
-double mt_pseudoDistancia(double x1, double y1, double x2, double y2) {
+extern "C" double mt_pseudoDistancia(double x1, double y1, double x2, double y2) {
     return CUAD(x2 - x1) + CUAD(y2 - y1);
 }
 
-double mt_distancia(double x1, double y1, double x2, double y2) {
+extern "C" double mt_distancia(double x1, double y1, double x2, double y2) {
     return RAIZ(mt_pseudoDistancia(x1, y1, x2, y2));
 }
 
-double mt_pseudoDistancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+extern "C" double mt_pseudoDistancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
     return (CUAD(x2 - x1) + CUAD(y2 - y1)) + CUAD(z2 - z1);
 }
 
-double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+extern "C" double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
     return RAIZ(mt_pseudoDistancia_3D(x1, y1, z1, x2, y2, z2));
 }
 
-double mt_modulo_vector_2D(double x, double y) {
+extern "C" double mt_modulo_vector_2D(double x, double y) {
     return RAIZ(x * x + y * y);
 }
 
-double mt_modulo_vector_3D(double x, double y, double z) {
+extern "C" double mt_modulo_vector_3D(double x, double y, double z) {
     return RAIZ(x * x + y * y + z * z);
 }
 
-void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
+extern "C" void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
     double modulo;
 
     VV_REQUIRE_PTR(Ux);
@@ -102,7 +102,7 @@ void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
     *Uy = *Uy / modulo;
 }
 
-void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
+extern "C" void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
     double modulo;
 
     VV_REQUIRE_PTR(x);
@@ -119,7 +119,7 @@ void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
     *z = *z / modulo;
 }
 
-void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double y2, double *Ux, double *Uy) {
+extern "C" void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double y2, double *Ux, double *Uy) {
     double dx, dy, modulo;
 
     VV_REQUIRE_PTR(Ux);
@@ -136,13 +136,13 @@ void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double
         *Uy = dy / modulo;
 }
 
-vantbool mt_puntos2D_iguales(double x1, double y1, double x2, double y2) {
+extern "C" vantbool mt_puntos2D_iguales(double x1, double y1, double x2, double y2) {
     if (SON_IGUALES(x1, x2) == CIERTO && SON_IGUALES(y1, y2) == CIERTO)
         return CIERTO;
     return FALSO;
 }
 
-vantbool mt_puntos2D_iguales_con_tolerancia(double x1, double y1, double x2, double y2, double prec) {
+extern "C" vantbool mt_puntos2D_iguales_con_tolerancia(double x1, double y1, double x2, double y2, double prec) {
     if (SON_IGUALES_PREC(x1, x2, prec) == CIERTO && SON_IGUALES_PREC(y1, y2, prec) == CIERTO)
         return CIERTO;
     return FALSO;
@@ -165,11 +165,11 @@ vv_int i_compara_doubles(double a, double b, double tol) {
 
 }  // namespace
 
-vv_int vovavavi_compara_doubles(double a, double b, double tol) {
+extern "C" vv_int vovavavi_compara_doubles(double a, double b, double tol) {
     return i_compara_doubles(a, b, tol);
 }
 
-vv_int vovavavi_compara_puntos2D_de_menor_a_mayor(double x1, double y1, double x2, double y2, double tol) {
+extern "C" vv_int vovavavi_compara_puntos2D_de_menor_a_mayor(double x1, double y1, double x2, double y2, double tol) {
     vv_int comparacion = i_compara_doubles(x1, x2, tol);
 
     if (comparacion != 0)
