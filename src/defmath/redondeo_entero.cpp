@@ -27,10 +27,10 @@ inline int32_t i_bits_bajos_32_con_signo(double f) {
 
 
 // Upper checks fail only when f exceeds the bound; lower checks also fail for NaN.
-#define VV_CHECK_UPPER(f, bound, text) VV_CHECK(!((f) > (bound)), text)
-#define VV_CHECK_LOWER(f, bound, text) VV_CHECK((f) >= (bound), text)
+#define VV_CHECK_UPPER(f, cota, texto) VV_CHECK(!((f) > (cota)), texto)
+#define VV_CHECK_LOWER(f, cota, texto) VV_CHECK((f) >= (cota), texto)
 
-inline double half_away(double x) {
+inline double i_suma_medio_con_signo(double x) {
     const double signo = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
     return x + 0.5 * signo;
 }
@@ -72,14 +72,14 @@ extern "C" double FLOOR_DOUBLE(double x) { return std::floor(x + kPrec); }
 extern "C" double CEIL_DOUBLE(double x) { return std::ceil(x - kPrec); }
 
 extern "C" vv_int defmath_round(double x) {
-    const double f = half_away(x);
+    const double f = i_suma_medio_con_signo(x);
     VV_CHECK_UPPER(f, kIntMax, "f <= INT_MAX");
     VV_CHECK_LOWER(f, kIntMin, "f >= INT_MIN");
     return i_bits_bajos_32_con_signo(f);
 }
 
 extern "C" vv_long roundtol(double x) {
-    const double f = half_away(x);
+    const double f = i_suma_medio_con_signo(x);
     VV_CHECK_UPPER(f, kIntMax, "f <= LONG_MAX");
     VV_CHECK_LOWER(f, kIntMin, "f >= LONG_MIN");
     return i_bits_bajos_32_con_signo(f);

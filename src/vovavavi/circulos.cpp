@@ -27,14 +27,14 @@ constexpr double kEscalasIguales = 0.0001;
 
 
 // (px, py) turned counter-clockwise about (xc, yc) by angle.
-void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angle,
+void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angulo,
                                     double *xg, double *yg) {
     VV_REQUIRE_PTR(xg);
     VV_REQUIRE_PTR(yg);
     const double dx = px - xc;
     const double dy = py - yc;
-    i_escribe(xg, (std::cos(angle) * dx + xc) - std::sin(angle) * dy);
-    i_escribe(yg, std::cos(angle) * dy + (std::sin(angle) * dx + yc));
+    i_escribe(xg, (std::cos(angulo) * dx + xc) - std::sin(angulo) * dy);
+    i_escribe(yg, std::cos(angulo) * dy + (std::sin(angulo) * dx + yc));
 }
 
 void i_tangente_exterior_dos_circulos(double xc1, double yc1, double r1, double xc2, double yc2,

@@ -20,7 +20,7 @@ extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, 
                                       double *x1e, double *y1e, double *x2e, double *y2e) {
     VV_REQUIRE(xce1 && yce1);
 
-    const double cross = s1 * c2 - c1 * s2;
+    const double vectorial = s1 * c2 - c1 * s2;
 
     // Far end of side 1, offset to its left.
     if (x1e != nullptr) {
@@ -42,9 +42,9 @@ extern "C" void mt_ensancha_lados_dir(double x, double y, double l1, double c1, 
         VV_CHECK(y2e == nullptr, "y2e == NULL");
     }
 
-    if (fabs(cross) >= 1e-12) {
+    if (fabs(vectorial) >= 1e-12) {
         // The two offset lines cross at the corner.
-        const double t = -((s2 * s1 + c2 * c1) * sep2 + sep1) / cross;
+        const double t = -((s2 * s1 + c2 * c1) * sep2 + sep1) / vectorial;
         const double xc = (t * c2 + x) + sep2 * s2;
         const double yc = (t * s2 + y) - sep2 * c2;
         i_escribe(xce1, xc);
@@ -107,13 +107,13 @@ extern "C" void mt_puntos_acuerdo_dir(double x1, double y1, double c1, double s1
                                       double y2, double c2, double s2, double radio_izquierda,
                                       double radio_derecha, double *xc, double *yc, double *xp1,
                                       double *yp1, double *xp2, double *yp2, vantbool *sentido) {
-    const double cross = c2 * s1 - s2 * c1;
+    const double vectorial = c2 * s1 - s2 * c1;
 
     double sep;
-    if (cross < 0) {
+    if (vectorial < 0) {
         sep = radio_izquierda;
         if (sentido != nullptr) *sentido = CIERTO;
-    } else if (cross > 0) {
+    } else if (vectorial > 0) {
         sep = -radio_derecha;
         if (sentido != nullptr) *sentido = FALSO;
     } else {
@@ -123,7 +123,7 @@ extern "C" void mt_puntos_acuerdo_dir(double x1, double y1, double c1, double s1
     }
 
     // Vertex where the two lines cut.
-    const double t = ((x1 - x2) * s2 - (y1 - y2) * c2) / cross;
+    const double t = ((x1 - x2) * s2 - (y1 - y2) * c2) / vectorial;
     const double xv = t * c1 + x1;
     const double yv = t * s1 + y1;
 
