@@ -383,9 +383,9 @@ extern "C" void mt_calcula_punto_perimetro_elipse(double ang, double xc, double 
 }
 
 extern "C" int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
-               double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
-               double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
-               double *coord_y_punto2) {
+    double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
+    double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
+    double *coord_y_punto2) {
     int16_t num;
     if (i_corte_recta_circulo_corriente(xc, yc, r, x0, y0, dx, dy, precision, coord_x_punto1,
                                         coord_y_punto1, coord_x_punto2, coord_y_punto2, num))

@@ -12,8 +12,8 @@
 #include <cmath>
 
 namespace {
-void i_producto_vectorial_unitario(double ax, double ay, double az, double bx, double by,
-                                   double bz, double *x, double *y, double *z) {
+void i_producto_vectorial_unitario(double ax, double ay, double az, double bx, double by, double bz,
+                                   double *x, double *y, double *z) {
     mt_producto_vectorial(ax, ay, az, bx, by, bz, x, y, z);
     mt_pasar_a_unitario_3D(x, y, z);
 }

@@ -248,8 +248,8 @@ extern "C" vantbool mt_punto_intermedio_entre_dos(double x1, double y1, double z
     mt_vector_director_de_dos_puntos_3D(x2, y2, z2, x3, y3, z3, &cx, &cy, &cz);
     // P1 -> P3 has the sense of P1 -> P2, and P2 -> P3 the opposite one.
     return i_vantbool(fabs(ax - bx) < 1e-8 && fabs(ay - by) < 1e-8 &&
-                  fabs(az - bz) < 1e-8 && fabs(ax + cx) < 1e-8 &&
-                  fabs(ay + cy) < 1e-8 && fabs(az + cz) < 1e-8);
+                      fabs(az - bz) < 1e-8 && fabs(ax + cx) < 1e-8 &&
+                      fabs(ay + cy) < 1e-8 && fabs(az + cz) < 1e-8);
 }
 
 // ---- parallel unit vectors ---------------------------------------------------
