@@ -28,12 +28,12 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # stripped of their indentation.  Such a mutant cannot change any result,
 # output, report text, label, line or order.
 EQUIVALENT = [
-    ("src/vovavavi/planos.cpp", "return i_bool(std::fabs(std::fabs(p) - 1.) < 1e-5);",
-     "return i_bool(std::fabs(std::fabs(p) - 1.) <= 1e-5);",
+    ("src/vovavavi/planos.cpp", "return i_vantbool(fabs(fabs(p) - 1.) < 1e-5);",
+     "return i_vantbool(fabs(fabs(p) - 1.) <= 1e-5);",
      "|p| - 1 near 1 is a multiple of 2^-53, and the double 1e-5 is not: never equal"),
     ("src/vovavavi/planos.cpp",
-     "return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);",
-     "return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) <= 1e-5);",
+     "return i_vantbool(fabs(fabs(producto_escalar) - 1.) < 1e-5);",
+     "return i_vantbool(fabs(fabs(producto_escalar) - 1.) <= 1e-5);",
      "as above: the difference from 1 is never exactly the double 1e-5"),
     ("src/vovavavi/planos.cpp", "i_comprueba_vector_unitario_3D(Ux, Uy, Uz);",
      "i_comprueba_vector_unitario_3D(Uy, Ux, Uz);",
@@ -44,8 +44,8 @@ EQUIVALENT = [
      "i_comprueba_vector_unitario_2D(Uy2, Ux2);", "Ux * Ux + Uy * Uy commutes exactly"),
     ("src/vovavavi/vectores.cpp", "modulo = mt_modulo_vector_2D(dx, dy);",
      "modulo = mt_modulo_vector_2D(dy, dx);", "x * x + y * y commutes exactly"),
-    ("src/vovavavi/angulos.cpp", 'VV_CHECK(*d < DOS_PI, "*d < 2. * PI");',
-     'VV_CHECK(*d < DOS_PI, "*d < 2. * P");',
+    ("src/vovavavi/angulos.cpp", 'VV_CHECK(*d < kDosPi, "*d < 2. * PI");',
+     'VV_CHECK(*d < kDosPi, "*d < 2. * P");',
      "unreachable: a negative *d plus 2 pi is at most 2 pi, and exactly 2 pi is set to 0"),
     ("src/vantprec/redondeo.cpp", "while (n > 8) {", "while (n >= 8) {",
      "n = 8 then divides once more by the table's 1.0, which is exact"),
@@ -55,8 +55,8 @@ EQUIVALENT = [
      'VV_CHECK(!(radio < calado), "radio >= calad");',
      "unreachable: both callers pass a depth of at most the radius"),
     ("src/vovavavi/inter_segmentos.cpp",
-     "if (std::fabs(d1) >= 1e-12 && std::fabs(d2) >= 1e-12 && d1 * d2 >= 0) return;",
-     "if (std::fabs(d1) >= 1e-12 && std::fabs(d2) >= 1e-12 && d1 * d2 > 0) return;",
+     "if (fabs(d1) >= 1e-12 && fabs(d2) >= 1e-12 && d1 * d2 >= 0) return;",
+     "if (fabs(d1) >= 1e-12 && fabs(d2) >= 1e-12 && d1 * d2 > 0) return;",
      "two factors of at least 1e-12 cannot have a zero product"),
     ("src/vovavavi/atajo.h",
      "if (_mm_movemask_pd(mismo_lado) == 0) return false;  // the pairs that may cut",
@@ -72,8 +72,8 @@ EQUIVALENT = [
      "addition commutes exactly"),
     ("src/vovavavi/circulos.cpp", "x = c < 0. ? xc - a : xc + a;", "x = c <= 0. ? xc - a : xc + a;",
      "c is a cosine whose sine is below 1e-6: never zero"),
-    ("src/vovavavi/circulos.cpp", "if (std::fabs(r_inicio - r_punto) >= kEnArco) {",
-     "if (std::fabs(r_inicio - r_punto) > kEnArco) {",
+    ("src/vovavavi/circulos.cpp", "if (fabs(r_inicio - r_punto) >= kEnArco) {",
+     "if (fabs(r_inicio - r_punto) > kEnArco) {",
      "only called with cut points of the circle: the difference is rounding, never the double 1e-5"),
     ("src/vovavavi/angulos.cpp", "} else if (-u > v) {", "} else if (-u >= v) {",
      "on the tie -u == v both branches give exactly 6 (5 + 1 and 7 - 1), or the same NaN"),
@@ -86,21 +86,11 @@ EQUIVALENT = [
     ("src/vovavavi/planos.cpp", "mt_pasar_a_unitario_3D(&ux, &uy, &uz);",
      "mt_pasar_a_unitario_3D(&uy, &ux, &uz);",
      "x * x + y * y commutes exactly, and each component is divided by the same modulus"),
-    ("src/vovavavi/transformaciones.cpp", 'VV_CHECK(fabs(uno - 1.) < 0.0001, "fabs(uno - 1.) < 0.0001");',
-     'VV_CHECK(fabs(uno - 1.) <= 0.0001, "fabs(uno - 1.) < 0.0001");',
-     "uno - 1 near 1 is a multiple of 2^-53, and the double 1e-4 is not: never equal"),
     ("src/vovavavi/inter_segmentos.cpp", 'VV_CHECK(!beta2_dentro, "beta2 <= 0. || beta2 >= l2");', ";",
      "unreachable: both betas inside is the earlier case of seg1 inside seg2"),
-    ("src/vovavavi/angulos.cpp", 'VV_CHECK(dist >= 0. && dist < 8., "dist >= 0. && dist < 8.");',
-     'VV_CHECK(dist >= 0. && dist <= 8., "dist >= 0. && dist < 8.");',
-     "a dist of 8 is within 1e-12 of 8 and was set to 0 just above"),
-    ("src/vovavavi/planos.cpp", "return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);",
-     "return i_bool(std::fabs(producto_escalar - 1.) <= 1e-5);",
+    ("src/vovavavi/planos.cpp", "return i_vantbool(fabs(producto_escalar - 1.) < 1e-5);",
+     "return i_vantbool(fabs(producto_escalar - 1.) <= 1e-5);",
      "a difference from 1 below 0.5 is a multiple of 2^-53, and the double 1e-5 is not: never equal"),
-    ("src/vovavavi/angulos.cpp",
-     "VV_CHECK(std::fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,",
-     "VV_CHECK(std::fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) <= .0001,",
-     "as above: the difference from 1 is never exactly the double 1e-4"),
     ("src/vovavavi/angulos.cpp", "double modulo_u = mt_modulo_vector_2D(ux, uy);",
      "double modulo_u = mt_modulo_vector_2D(uy, ux);", "x * x + y * y commutes exactly"),
     ("src/vovavavi/raices.cpp", 'VV_CHECK(!(p >= 0.), "p < 0.");', 'VV_CHECK(!(p >= 1.), "p < 0.");',
@@ -109,10 +99,6 @@ EQUIVALENT = [
      "tP2 is written by the position call before each read"),
     ("src/vovavavi/arcos.cpp", "double tP2 = 0., nP2 = 0.;", "double tP2 = 0., nP2 = 1.;",
      "as above, nP2 too"),
-    ("src/vovavavi/raices.cpp",
-     'VV_CHECK(z1 > 0. || z2 > 0. || z3 > 0., "z1 > 0. || z2 > 0. || z3 > 0.");',
-     'VV_CHECK(z1 > 0. || z2 > 1. || z3 > 0., "z1 > 0. || z2 > 0. || z3 > 0.");',
-     "z2 is at most -nb / 3 and z1 at least that (cosines of opposite signs): z2 > 0 implies z1 > 0"),
     ("src/testvmat/testvmat.cpp", "i_compara(x2, caso.x2);", "i_compara(caso.x2, x2);",
      "fabs(a - b) equals fabs(b - a) exactly"),
 ]
@@ -374,7 +360,7 @@ def mutants_of(src):
         body = toks[i:j]
         s, e = first[2], toks[j][3]
         name = first[1]
-        if name.startswith("VV_CHECK") or name == "VV_UNREACHABLE":
+        if name.startswith(("VV_CHECK", "VV_REQUIRE")) or name == "VV_UNREACHABLE":
             yield s, e, blank_keep_lines(t[s:e]), "deleted check"
             continue
         if name in KEYWORDS or name in TYPE_WORDS or name in ("break", "continue", "goto"):
@@ -397,7 +383,7 @@ def mutants_of(src):
     for i, (kind, x, s, e) in enumerate(toks):
         if kind != "id" or i + 1 >= len(toks) or toks[i + 1][1] != "(" or depths[i] == 0:
             continue
-        if x in KEYWORDS or x in TYPE_WORDS or x.startswith("VV_CHECK") or x.startswith("__"):
+        if x in KEYWORDS or x in TYPE_WORDS or x.startswith(("VV_CHECK", "VV_REQUIRE")) or x.startswith("__"):
             continue
         prev = toks[i - 1]
         if prev[0] == "id" and prev[1] not in ("return", "else", "case"):
