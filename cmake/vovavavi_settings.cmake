@@ -28,7 +28,6 @@ option(VOVAVAVI_BUILD_BENCH "Build the benchmark and the accuracy check" OFF)
 # target to compare the targets' results (scripts/cross.sh).
 option(VOVAVAVI_BUILD_HUELLA "Build the fingerprint tool vv_huella" OFF)
 option(VOVAVAVI_LTO "Link-time optimisation of the library (optimised build types)" ON)
-option(VOVAVAVI_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 set(VOVAVAVI_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,undefined")
 
 # ---- version ------------------------------------------------------------------
@@ -65,11 +64,8 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86)$")
 endif()
 list(APPEND VOVAVAVI_FP_FLAGS $<$<CONFIG:Release>:-O2>)
 
-# ---- warnings -----------------------------------------------------------------
-set(VOVAVAVI_WARNING_FLAGS -Wall -Wextra -Wconversion -Wsign-conversion)
-if(VOVAVAVI_WARNINGS_AS_ERRORS)
-  list(APPEND VOVAVAVI_WARNING_FLAGS -Werror)
-endif()
+# ---- warnings (VOVAVAVI_WARNING_FLAGS, option VOVAVAVI_WARNINGS_AS_ERRORS) ---------
+include(${CMAKE_CURRENT_LIST_DIR}/vovavavi_warnings.cmake)
 
 # ---- the library's own flags --------------------------------------------------
 # The exports build on one another (CUAD, RAIZ, f_mt_parametros_segmento,
