@@ -69,12 +69,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/vovavavi_warnings.cmake)
 
 # ---- the library's own flags --------------------------------------------------
 # The exports build on one another (CUAD, RAIZ, f_mt_parametros_segmento,
-# prec_redondea_decimales, ...).  In the optimised build types link-time
-# optimisation lets those calls inline across source files, and a larger
-# inlining budget lets a helper that carries checks inline into its callers.
-# Neither changes a result: the code is still compiled and linked with
-# VOVAVAVI_FP_FLAGS.  A Debug build has neither.
-set(VOVAVAVI_OPTIMISED_CONFIGS Release RelWithDebInfo MinSizeRel)
+# prec_redondea_decimales, ...).  In every build type but Debug (Release,
+# RelWithDebInfo, MinSizeRel, and None, where a packager's flags optimise)
+# link-time optimisation lets those calls inline across source files, and a
+# larger inlining budget lets a helper that carries checks inline into its
+# callers.  Neither changes a result: the code is still compiled and linked
+# with VOVAVAVI_FP_FLAGS.  A Debug build has neither.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(VOVAVAVI_INLINE_FLAGS --param=max-inline-insns-auto=100 --param=inline-unit-growth=200)
 endif()
@@ -89,7 +89,7 @@ endif()
 function(vovavavi_library_flags target)
   target_compile_options(${target} PRIVATE ${VOVAVAVI_FP_FLAGS} -fno-semantic-interposition
     -fno-exceptions -fno-rtti)
-  string(REPLACE ";" "," optimised "$<CONFIG:${VOVAVAVI_OPTIMISED_CONFIGS}>")
+  set(optimised "$<NOT:$<CONFIG:Debug>>")
   if(VOVAVAVI_INLINE_FLAGS)
     target_compile_options(${target} PRIVATE "$<${optimised}:${VOVAVAVI_INLINE_FLAGS}>")
     target_link_options(${target} PRIVATE "$<${optimised}:${VOVAVAVI_INLINE_FLAGS}>")
@@ -98,11 +98,9 @@ function(vovavavi_library_flags target)
     return()
   endif()
   if(CMAKE_CONFIGURATION_TYPES)
-    foreach(config ${VOVAVAVI_OPTIMISED_CONFIGS})
-      string(TOUPPER ${config} config)
-      set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION_${config} TRUE)
-    endforeach()
-  elseif(CMAKE_BUILD_TYPE IN_LIST VOVAVAVI_OPTIMISED_CONFIGS)
+    set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION TRUE)
+    set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION_DEBUG FALSE)
+  elseif(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION TRUE)
   else()
     return()
