@@ -27,8 +27,11 @@ option(VOVAVAVI_BUILD_BENCH "Build the benchmark and the accuracy check" OFF)
 # The fingerprint tool alone needs no peer library: it is built on every
 # target to compare the targets' results (scripts/cross.sh).
 option(VOVAVAVI_BUILD_HUELLA "Build the fingerprint tool vv_huella" OFF)
-option(VOVAVAVI_LTO "Link-time optimisation of the library (optimised build types)" ON)
+option(VOVAVAVI_LTO "Link-time optimisation of the library (every build type but Debug)" ON)
 set(VOVAVAVI_SANITIZE "" CACHE STRING "Sanitizers for every target, e.g. address,undefined")
+# A cross build compiles GoogleTest for the target from the sources the
+# distribution ships (package googletest).
+set(VOVAVAVI_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
 
 # ---- version ------------------------------------------------------------------
 # project() names it; the library's SONAME carries the major number, and the
