@@ -522,8 +522,9 @@ class Worker:
 
     def objects(self):
         out = []
-        for target in ("vovavavi.dir", "vv_sin_atajo.dir"):
-            d = os.path.join(self.build, "CMakeFiles", target)
+        # The library's objects, and those of its copy that the tests define.
+        for target in ("CMakeFiles/vovavavi.dir", "tests/CMakeFiles/vv_sin_atajo.dir"):
+            d = os.path.join(self.build, target)
             for base, _, fs in os.walk(d):
                 out += [os.path.join(base, f) for f in fs if f.endswith(".o")]
         return out

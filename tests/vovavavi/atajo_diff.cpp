@@ -205,7 +205,7 @@ Par punto_al_borde(Azar &az) {
     const double t = az.entre(0., 2. * kPi);
     double ux = std::cos(t), uy = std::sin(t);
     if (az.siguiente() % 8 == 0) {
-        ux = az.signo() * (az.siguiente() % 2);
+        ux = az.signo() * static_cast<double>(az.siguiente() % 2);
         uy = ux == 0. ? az.signo() : 0.;
     }
     const double l = escala * az.log_entre(1e-3, 1.);
