@@ -20,11 +20,19 @@
 //   - the printf mask returned is one of the masks or "";
 //   - both calls give the same bits and the same reports.
 //
+// The table of exports (tools/table) says everything the driver needs to
+// know of an export: the kinds of its arguments, which pointers may be null,
+// which records get their cuts computed, which arguments are the caller's
+// label and line.
+//
 // VVF_TRACE=1 in the environment prints each call before it is made: the
 // export's name and its arguments in the order vovavavi-call reads them
-// (doubles in hexadecimal), with what that tool cannot pass noted in
-// brackets: null pointers, and a record's numcortes and reservado.  The
-// record's stale cuts are not printed.
+// (doubles in hexadecimal, texts quoted).  Not every call prints as a
+// vovavavi-call command line: what that tool cannot pass is noted in
+// brackets (null pointers, a record's numcortes and reservado), and some of
+// what the call was given is not printed at all (a record's stale cuts, the
+// starting contents of the outputs that are only written), and the tool
+// gives those its own values.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -689,9 +697,39 @@ std::string describe(const Entry &en, const std::vector<ArgPlan> &plan) {
     std::abort();
 }
 
-bool is_engine(const Entry &en) {
-    const std::string name = en.e->name;
-    return name.find("inter_segmentos") != std::string::npos;
+// Whether the call computed the cuts of its records: every record the table
+// marks cuts was given (and there is one).
+bool computes_cuts(const Entry &en, const std::vector<ArgPlan> &plan) {
+    bool any = false;
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        if (en.params[k].cuts) {
+            if (plan[k].null) {
+                return false;
+            }
+            any = true;
+        }
+    }
+    return any;
+}
+
+// A report carries the caller's label and line when the table marks the
+// parameters that pass them and it has those.
+bool carries_callers(const Entry &en, const std::vector<ArgPlan> &plan, const vvf::Report &r) {
+    bool label = false, line = false;
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+        if (en.params[k].label) {
+            if (r.label != static_cast<const char *>(plan[k].v.p)) {
+                return false;
+            }
+            label = true;
+        } else if (en.params[k].line) {
+            if (r.line != static_cast<int>(plan[k].v.i)) {
+                return false;
+            }
+            line = true;
+        }
+    }
+    return label && line;
 }
 
 void check(const Entry &en, const std::vector<ArgPlan> &plan, const Outcome &o) {
@@ -714,6 +752,7 @@ void check(const Entry &en, const std::vector<ArgPlan> &plan, const Outcome &o) 
             fail(en, plan, "unknown mask");
         }
     }
+    const bool computed = computes_cuts(en, plan);
     std::size_t fi = 0, si = 0;
     for (std::size_t k = 0; k < plan.size(); ++k) {
         const vvx::Param &p = en.params[k];
@@ -731,7 +770,6 @@ void check(const Entry &en, const std::vector<ArgPlan> &plan, const Outcome &o) 
             std::memcpy(&after, bytes.data(), sizeof after);
             const std::int32_t before_n = plan[k].seg.numcortes;
             const bool was_valid = before_n >= 0 && before_n <= 2;
-            const bool computed = is_engine(en) && !plan[0].null && !plan[1].null;
             if ((was_valid || computed) && (after.numcortes < 0 || after.numcortes > 2)) {
                 fail(en, plan, "%s.numcortes = %d", p.name.c_str(), static_cast<int>(after.numcortes));
             }
@@ -762,11 +800,9 @@ void check(const Entry &en, const std::vector<ArgPlan> &plan, const Outcome &o) 
                 fail(en, plan, "formatted report with the format '%s'", r.text.c_str());
             }
         }
-        // f_mt_parametros_segmento, called by the host, reports with the
-        // label and line the host passed.
-        const bool callers = r.formatted && std::strcmp(e.name, "f_mt_parametros_segmento") == 0 &&
-                             r.label == static_cast<const char *>(plan[7].v.p) &&
-                             r.line == static_cast<int>(plan[8].v.i);
+        // An export that takes the caller's label and line (f_mt_parametros_segmento)
+        // reports with them.
+        const bool callers = r.formatted && carries_callers(en, plan, r);
         if (!callers && (!own_label || r.line <= 0)) {
             fail(en, plan, "report \"%s\" with the label '%s' and line %d", r.text.c_str(),
                  r.label.c_str(), r.line);

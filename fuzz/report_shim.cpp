@@ -7,8 +7,9 @@
 namespace vvf {
 namespace {
 
-// Bounded so that a call that reports in a loop cannot exhaust memory;
-// reports beyond the bound are dropped.
+// The driver empties the record before and after each call, so it holds the
+// reports of one call: a few.  The bound is only there for a call that would
+// report without end; what it makes beyond the bound is dropped, unchecked.
 constexpr std::size_t kMaxReports = 4096;
 
 std::vector<Report> &record() {

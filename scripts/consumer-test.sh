@@ -25,6 +25,6 @@ echo "== consumer with pkg-config"
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
 libdir=$(pkg-config --variable=libdir vovavavi)
 # shellcheck disable=SC2046
-cc -std=c99 -Wall -Wextra -pedantic consumer/host.c -o host-pc \
+cc -std=c99 -Wall -Wextra -Wconversion -Wsign-conversion -Werror -pedantic consumer/host.c -o host-pc \
   $(pkg-config --cflags --libs vovavavi) -Wl,-rpath,"$libdir" -lm
 VANTASSERT_SILENCIO=1 ./host-pc

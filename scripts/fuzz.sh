@@ -35,7 +35,7 @@ if ! fuzzer_works; then
 fi
 
 echo "== building the fuzz targets: build-fuzz/"
-cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DVOVAVAVI_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 
 mkdir -p build-fuzz/artifacts build-fuzz/logs

@@ -182,7 +182,7 @@ void frames(List &out) {
         f.polygon(IN, {sq, sq + 8}, false);
         f.polygon(OUT, res, false);
         const char *names[] = {"P1", "P2", "P3", "P4"};
-        for (int i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < 4; ++i) {
             f.dot(IN, sq[2 * i], sq[2 * i + 1], names[i], i < 2 ? S : N);
             f.dot(OUT, res[2 * i], res[2 * i + 1], std::string(names[i]) + "'", NE);
         }

@@ -116,13 +116,14 @@ int vantassert_reporte(int i, char *texto, int tam_texto, char *modulo, int tam_
     if (i < 0 || static_cast<std::size_t>(i) >= r.size()) {
         return 0;
     }
-    copia(r[i].texto, texto, tam_texto);
-    copia(r[i].modulo, modulo, tam_modulo);
+    const Reporte &rep = r[static_cast<std::size_t>(i)];
+    copia(rep.texto, texto, tam_texto);
+    copia(rep.modulo, modulo, tam_modulo);
     if (linea != nullptr) {
-        *linea = r[i].linea;
+        *linea = rep.linea;
     }
     if (formateado != nullptr) {
-        *formateado = r[i].formateado ? 1 : 0;
+        *formateado = rep.formateado ? 1 : 0;
     }
     return 1;
 }

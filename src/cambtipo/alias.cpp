@@ -18,30 +18,26 @@
 #define VV_ALIAS(target) __attribute__((visibility("default"), alias(#target)))
 #endif
 
-extern "C" {
-
-VV_EXPORT uint32_t cambtipo_nousar_ptr_a_unsigned_long(const void *dato) noexcept;
+extern "C" VV_EXPORT uint32_t cambtipo_nousar_ptr_a_unsigned_long(const void *dato) noexcept;
 
 // vantbool -> 1 when CIERTO, else 0.
-VV_EXPORT int32_t cambtipo_bool_a_int(int16_t dato) noexcept { return dato == 1 ? 1 : 0; }
-int32_t cambtipo_bool_a_ulong(int16_t dato) noexcept VV_ALIAS(cambtipo_bool_a_int);
+extern "C" VV_EXPORT int32_t cambtipo_bool_a_int(int16_t dato) noexcept { return dato == 1 ? 1 : 0; }
+extern "C" int32_t cambtipo_bool_a_ulong(int16_t dato) noexcept VV_ALIAS(cambtipo_bool_a_int);
 
 // 32-bit value returned unchanged, zero-extended to the full register: read
 // as a pointer it is the address dato, read as a 32-bit time it is dato.
-VV_EXPORT void *cambtipo_nousar_unsigned_long_a_ptr(uint32_t dato) noexcept {
+extern "C" VV_EXPORT void *cambtipo_nousar_unsigned_long_a_ptr(uint32_t dato) noexcept {
     return reinterpret_cast<void *>(static_cast<uintptr_t>(dato));
 }
-void *cambtipo_long_a_time_t(uint32_t dato) noexcept VV_ALIAS(cambtipo_nousar_unsigned_long_a_ptr);
+extern "C" void *cambtipo_long_a_time_t(uint32_t dato) noexcept VV_ALIAS(cambtipo_nousar_unsigned_long_a_ptr);
 
 // 32-bit unsigned widened to 64 bits with a zero high half.
-VV_EXPORT uint64_t cambtipo_size_t_a_unsigned_int64(uint32_t dato) noexcept { return dato; }
-uint64_t cambtipo_size_t_a_int64(uint32_t dato) noexcept VV_ALIAS(cambtipo_size_t_a_unsigned_int64);
-uint64_t cambtipo_unsigned_long_a_int64(uint32_t dato) noexcept VV_ALIAS(cambtipo_size_t_a_unsigned_int64);
+extern "C" VV_EXPORT uint64_t cambtipo_size_t_a_unsigned_int64(uint32_t dato) noexcept { return dato; }
+extern "C" uint64_t cambtipo_size_t_a_int64(uint32_t dato) noexcept VV_ALIAS(cambtipo_size_t_a_unsigned_int64);
+extern "C" uint64_t cambtipo_unsigned_long_a_int64(uint32_t dato) noexcept VV_ALIAS(cambtipo_size_t_a_unsigned_int64);
 
 // A 32-bit size or time passed through the pointer conversion.
-VV_EXPORT uint32_t cambtipo_size_t_a_unsigned_long(uint32_t dato) noexcept {
+extern "C" VV_EXPORT uint32_t cambtipo_size_t_a_unsigned_long(uint32_t dato) noexcept {
     return cambtipo_nousar_ptr_a_unsigned_long(reinterpret_cast<const void *>(static_cast<uintptr_t>(dato)));
 }
-uint32_t cambtipo_time_t_a_unsigned_long(uint32_t dato) noexcept VV_ALIAS(cambtipo_size_t_a_unsigned_long);
-
-}  // extern "C"
+extern "C" uint32_t cambtipo_time_t_a_unsigned_long(uint32_t dato) noexcept VV_ALIAS(cambtipo_size_t_a_unsigned_long);

@@ -36,123 +36,123 @@ inline uint32_t i_bit(uint32_t n) { return 1u << (n & 31u); }
 
 }  // namespace
 
-extern "C" {
+// The exports, each defined with C linkage.
 
 // ---- Integer conversions with checks ----------------------------------
 
-vv_ulong cambtipo_char_a_unsigned_long(signed char dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_ulong cambtipo_char_a_unsigned_long(signed char dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<unsigned char>(dato);
 }
 
-vv_ulong cambtipo_short_a_unsigned_long(int16_t dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_ulong cambtipo_short_a_unsigned_long(int16_t dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint16_t>(dato);
 }
 
-vv_uint cambtipo_short_a_unsigned_int(int16_t dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_uint cambtipo_short_a_unsigned_int(int16_t dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(static_cast<int32_t>(dato));
 }
 
-vv_ulong cambtipo_int_a_unsigned_long(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_ulong cambtipo_int_a_unsigned_long(vv_int dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
-vv_uint cambtipo_int_a_unsigned_int(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_uint cambtipo_int_a_unsigned_int(vv_int dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
-vv_uint cambtipo_long_a_unsigned_int(vv_long dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_uint cambtipo_long_a_unsigned_int(vv_long dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
-vv_ulong cambtipo_long_a_unsigned_long(vv_long dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_ulong cambtipo_long_a_unsigned_long(vv_long dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<uint32_t>(dato);
 }
 
-unsigned char cambtipo_char_a_unsigned_char(signed char dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" unsigned char cambtipo_char_a_unsigned_char(signed char dato) {
+    VV_REQUIRE(dato >= 0);
     return static_cast<unsigned char>(dato);
 }
 
-vv_int cambtipo_unsigned_int_a_int(vv_uint dato) {
+extern "C" vv_int cambtipo_unsigned_int_a_int(vv_uint dato) {
     VV_CHECK(dato <= kLongMax, "dato <= INT_MAX");
     return static_cast<int32_t>(dato);
 }
 
-vv_int cambtipo_unsigned_long_a_int(vv_ulong dato) {
+extern "C" vv_int cambtipo_unsigned_long_a_int(vv_ulong dato) {
     VV_CHECK(dato <= kLongMax, "dato <= INT_MAX");
     return static_cast<int32_t>(dato);
 }
 
 // The bound is LONG_MAX: values from 2^31 up are reported although they fit.
-vv_uint cambtipo_unsigned_long_a_unsigned_int(vv_ulong dato) {
+extern "C" vv_uint cambtipo_unsigned_long_a_unsigned_int(vv_ulong dato) {
     VV_CHECK(dato <= kLongMax, "dato <= LONG_MAX");
     return dato;
 }
 
-vv_long cambtipo_unsigned_long_a_long(vv_ulong dato) {
+extern "C" vv_long cambtipo_unsigned_long_a_long(vv_ulong dato) {
     VV_CHECK(dato <= kLongMax, "dato <= LONG_MAX");
     return static_cast<int32_t>(dato);
 }
 
-vv_long cambtipo_unsigned_int_a_long(vv_uint dato) {
+extern "C" vv_long cambtipo_unsigned_int_a_long(vv_uint dato) {
     VV_CHECK(dato <= kLongMax, "dato <= LONG_MAX");
     return static_cast<int32_t>(dato);
 }
 
-int16_t cambtipo_unsigned_long_a_short(vv_ulong dato) {
+extern "C" int16_t cambtipo_unsigned_long_a_short(vv_ulong dato) {
     VV_CHECK(dato <= static_cast<uint32_t>(kShrtMax), "dato <= SHRT_MAX");
     return static_cast<int16_t>(dato);
 }
 
-int16_t cambtipo_long_a_short(vv_long dato) {
+extern "C" int16_t cambtipo_long_a_short(vv_long dato) {
     VV_CHECK(dato >= kShrtMin, "dato >= SHRT_MIN");
     VV_CHECK(dato <= kShrtMax, "dato <= SHRT_MAX");
     return static_cast<int16_t>(dato);
 }
 
-int16_t cambtipo_unsigned_short_a_short(uint16_t dato) {
+extern "C" int16_t cambtipo_unsigned_short_a_short(uint16_t dato) {
     VV_CHECK(dato <= kShrtMax, "dato <= SHRT_MAX");
     return static_cast<int16_t>(dato);
 }
 
-uint16_t cambtipo_int_a_unsigned_short(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" uint16_t cambtipo_int_a_unsigned_short(vv_int dato) {
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= kUshrtMax, "dato <= USHRT_MAX");
     return static_cast<uint16_t>(dato);
 }
 
-uint16_t cambtipo_unsigned_long_a_unsigned_short(vv_ulong dato) {
+extern "C" uint16_t cambtipo_unsigned_long_a_unsigned_short(vv_ulong dato) {
     VV_CHECK(dato <= static_cast<uint32_t>(kUshrtMax), "dato <= USHRT_MAX");
     return static_cast<uint16_t>(dato);
 }
 
-signed char cambtipo_int_a_char(vv_int dato) {
+extern "C" signed char cambtipo_int_a_char(vv_int dato) {
     VV_CHECK(dato >= kCharMin, "dato >= CHAR_MIN");
     VV_CHECK(dato <= kCharMax, "dato <= CHAR_MAX");
     return static_cast<signed char>(dato);
 }
 
-unsigned char cambtipo_int_a_unsigned_char(vv_int dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" unsigned char cambtipo_int_a_unsigned_char(vv_int dato) {
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= kUcharMax, "dato <= UCHAR_MAX");
     return static_cast<unsigned char>(dato);
 }
 
-unsigned char cambtipo_unsigned_long_a_unsigned_char(vv_ulong dato) {
+extern "C" unsigned char cambtipo_unsigned_long_a_unsigned_char(vv_ulong dato) {
     VV_CHECK(dato <= static_cast<uint32_t>(kUcharMax), "dato <= UCHAR_MAX");
     return static_cast<unsigned char>(dato);
 }
 
 // ---- Maximum-preserving conversions -------------------------------------
 
-uint16_t cambtipo_ulong_a_ushort_max(vv_ulong dato) {
+extern "C" uint16_t cambtipo_ulong_a_ushort_max(vv_ulong dato) {
     if (dato == kUlongMax) {
         return 65535;
     }
@@ -160,7 +160,7 @@ uint16_t cambtipo_ulong_a_ushort_max(vv_ulong dato) {
     return static_cast<uint16_t>(dato);
 }
 
-vv_ulong cambtipo_ushort_a_ulong_max(uint16_t dato) {
+extern "C" vv_ulong cambtipo_ushort_a_ulong_max(uint16_t dato) {
     if (dato == 65535) {
         return kUlongMax;
     }
@@ -169,70 +169,70 @@ vv_ulong cambtipo_ushort_a_ulong_max(uint16_t dato) {
 
 // ---- 64-bit and size conversions ------------------------------------------
 
-vv_size_t cambtipo_int64_a_size_t(vv_int64 dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_size_t cambtipo_int64_a_size_t(vv_int64 dato) {
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= static_cast<int64_t>(kUlongMax), "dato <= INTSAFE_UINT_MAX");
     return static_cast<uint32_t>(dato);
 }
 
-vv_size_t cambtipo_unsigned_int64_a_size_t(vv_uint64 dato) {
+extern "C" vv_size_t cambtipo_unsigned_int64_a_size_t(vv_uint64 dato) {
     VV_CHECK(dato <= kUlongMax, "dato <= INTSAFE_ULONG_MAX");
     return static_cast<uint32_t>(dato);
 }
 
-vv_ulong cambtipo_int64_a_unsigned_long(vv_int64 dato) {
-    VV_CHECK(dato >= 0, "dato >= 0");
+extern "C" vv_ulong cambtipo_int64_a_unsigned_long(vv_int64 dato) {
+    VV_REQUIRE(dato >= 0);
     VV_CHECK(dato <= static_cast<int64_t>(kUlongMax), "dato <= ULONG_MAX");
     return static_cast<uint32_t>(dato);
 }
 
-vv_int64 cambtipo_unsigned_int64_a_int64(vv_uint64 dato) {
+extern "C" vv_int64 cambtipo_unsigned_int64_a_int64(vv_uint64 dato) {
     VV_CHECK(dato <= kI64Max, "dato <= _I64_MAX");
     return static_cast<int64_t>(dato);
 }
 
-vv_ulong cambtipo_tipo_max_num_bytes_a_unsigned_long(vv_uint64 dato) {
+extern "C" vv_ulong cambtipo_tipo_max_num_bytes_a_unsigned_long(vv_uint64 dato) {
     VV_CHECK(dato <= kUlongMax, "dato <= ULONG_MAX");
     return static_cast<uint32_t>(dato);
 }
 
 // ---- Pass-through conversions ---------------------------------------------
 
-vv_ulong cambtipo_nousar_ptr_a_unsigned_long(const void *dato) {
+extern "C" vv_ulong cambtipo_nousar_ptr_a_unsigned_long(const void *dato) {
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(dato));
 }
 
-vv_time_t cambtipo_unsigned_long_a_time_t(vv_ulong dato) {
+extern "C" vv_time_t cambtipo_unsigned_long_a_time_t(vv_ulong dato) {
     return cambtipo_long_a_time_t(static_cast<int32_t>(dato));
 }
 
-vv_long cambtipo_time_t_a_long(vv_time_t dato) { return dato; }
+extern "C" vv_long cambtipo_time_t_a_long(vv_time_t dato) { return dato; }
 
-vv_time64_t cambtipo_time_t_a_time64_t(vv_time_t dato) { return dato; }
+extern "C" vv_time64_t cambtipo_time_t_a_time64_t(vv_time_t dato) { return dato; }
 
-uint16_t cambtipo_time_t_a_unsigned_short(vv_time_t dato) {
+extern "C" uint16_t cambtipo_time_t_a_unsigned_short(vv_time_t dato) {
     const void *ptr = reinterpret_cast<const void *>(static_cast<uintptr_t>(static_cast<uint32_t>(dato)));
     return cambtipo_unsigned_long_a_unsigned_short(cambtipo_nousar_ptr_a_unsigned_long(ptr));
 }
 
-double cambtipo_ushort_a_double(uint16_t dato) { return dato; }
+extern "C" double cambtipo_ushort_a_double(uint16_t dato) { return dato; }
 
-double cambtipo_ulong_a_double(vv_ulong dato) { return static_cast<double>(dato); }
+extern "C" double cambtipo_ulong_a_double(vv_ulong dato) { return static_cast<double>(dato); }
 
 // ---- Real to integer --------------------------------------------------------
 
-vv_ulong cambtipo_double_a_ulong(double dato) {
-    VV_CHECK(dato >= 0., "dato >= 0.");
+extern "C" vv_ulong cambtipo_double_a_ulong(double dato) {
+    VV_REQUIRE(dato >= 0.);
     if (dato == kUlongMaxD) {
         return kUlongMax;
     }
     const vv_ulong dato_ulong = roundtul(dato);
-    VV_CHECK(std::fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA,
+    VV_CHECK(fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA,
              "fabs(dato - dato_ulong) < s_PRECISION_MINIMA");
     return dato_ulong;
 }
 
-vantbool cambtipo_se_puede_double_a_ulong(double dato) {
+extern "C" vantbool cambtipo_se_puede_double_a_ulong(double dato) {
     if (!(dato >= 0.)) {
         return FALSO;
     }
@@ -240,19 +240,19 @@ vantbool cambtipo_se_puede_double_a_ulong(double dato) {
         return CIERTO;
     }
     const vv_ulong dato_ulong = roundtul(dato);
-    return std::fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA ? CIERTO : FALSO;
+    return fabs(dato - static_cast<double>(dato_ulong)) < s_PRECISION_MINIMA ? CIERTO : FALSO;
 }
 
-vv_int cambtipo_double_a_int(double dato) {
+extern "C" vv_int cambtipo_double_a_int(double dato) {
     // A NaN passes the upper bound and fails the lower one.
     VV_CHECK(!(dato > kIntMaxD), "dato <= INT_MAX");
     VV_CHECK(dato >= kIntMinD, "dato >= INT_MIN");
     const vv_int dato_int = defmath_round(dato);
-    VV_CHECK(std::fabs(dato - dato_int) < s_PRECISION_MINIMA, "fabs(dato - dato_int) < s_PRECISION_MINIMA");
+    VV_REQUIRE(fabs(dato - dato_int) < s_PRECISION_MINIMA);
     return dato_int;
 }
 
-vv_long cambtipo_double_a_long(double dato) {
+extern "C" vv_long cambtipo_double_a_long(double dato) {
     // The two bounds themselves would be pushed out of range by the half.
     if (dato == kIntMinD) {
         return INT32_MIN;
@@ -261,37 +261,37 @@ vv_long cambtipo_double_a_long(double dato) {
         return INT32_MAX;
     }
     const vv_long dato_long = roundtol(dato);
-    VV_CHECK(std::fabs(dato - dato_long) < s_PRECISION_MINIMA, "fabs(dato - dato_long) < s_PRECISION_MINIMA");
+    VV_REQUIRE(fabs(dato - dato_long) < s_PRECISION_MINIMA);
     return dato_long;
 }
 
-vantbool cambtipo_se_puede_double_a_long(double dato) {
+extern "C" vantbool cambtipo_se_puede_double_a_long(double dato) {
     if (dato == kIntMinD || dato == kIntMaxD) {
         return CIERTO;
     }
     const vv_long dato_long = roundtol(dato);
-    return std::fabs(dato - dato_long) < s_PRECISION_MINIMA ? CIERTO : FALSO;
+    return fabs(dato - dato_long) < s_PRECISION_MINIMA ? CIERTO : FALSO;
 }
 
-vv_ulong cambtipo_ceil_a_ulong(double dato) { return cambtipo_int_a_unsigned_long(CEIL(dato)); }
+extern "C" vv_ulong cambtipo_ceil_a_ulong(double dato) { return cambtipo_int_a_unsigned_long(CEIL(dato)); }
 
-uint16_t cambtipo_ceil_a_ushort(double dato) { return cambtipo_int_a_unsigned_short(CEIL(dato)); }
+extern "C" uint16_t cambtipo_ceil_a_ushort(double dato) { return cambtipo_int_a_unsigned_short(CEIL(dato)); }
 
-vv_ulong cambtipo_floor_a_ulong(double dato) { return cambtipo_int_a_unsigned_long(FLOOR(dato)); }
+extern "C" vv_ulong cambtipo_floor_a_ulong(double dato) { return cambtipo_int_a_unsigned_long(FLOOR(dato)); }
 
-uint16_t cambtipo_floor_a_ushort(double dato) { return cambtipo_int_a_unsigned_short(FLOOR(dato)); }
+extern "C" uint16_t cambtipo_floor_a_ushort(double dato) { return cambtipo_int_a_unsigned_short(FLOOR(dato)); }
 
-float cambtipo_double_a_float(double dato) {
+extern "C" float cambtipo_double_a_float(double dato) {
     // Only the upper bound is checked; a NaN passes it.
     VV_CHECK(!(dato > kFltMax), "dato <= FLT_MAX");
     // Tiny values (and NaN) never become subnormal floats.
-    if (!(std::fabs(dato) >= kFltMinNormal)) {
+    if (!(fabs(dato) >= kFltMinNormal)) {
         return 0.0f;
     }
     // Beyond the float range the rounding is done here: FLT_MAX up to half a
     // step above it, infinity from there on.
-    if (std::fabs(dato) > kFltMax) {
-        const float r = std::fabs(dato) < kFltDesborde ? static_cast<float>(kFltMax) : INFINITY;
+    if (fabs(dato) > kFltMax) {
+        const float r = fabs(dato) < kFltDesborde ? static_cast<float>(kFltMax) : INFINITY;
         return dato < 0 ? -r : r;
     }
     return static_cast<float>(dato);
@@ -299,45 +299,43 @@ float cambtipo_double_a_float(double dato) {
 
 // ---- Booleans -----------------------------------------------------------------
 
-vantbool cambtipo_int_a_bool(vv_int dato) {
+extern "C" vantbool cambtipo_int_a_bool(vv_int dato) {
     if (dato == 0) {
         return FALSO;
     }
-    VV_CHECK(dato == 1, "dato == 1");
+    VV_REQUIRE(dato == 1);
     return CIERTO;
 }
 
-vantbool cambtipo_double_a_bool(double dato) {
-    if (!(std::fabs(dato) >= s_PRECISION_EXTREMA)) {
+extern "C" vantbool cambtipo_double_a_bool(double dato) {
+    if (!(fabs(dato) >= s_PRECISION_EXTREMA)) {
         return FALSO;
     }
-    VV_CHECK(std::fabs(dato - 1.) < s_PRECISION_EXTREMA, "fabs(dato - 1.) < s_PRECISION_EXTREMA");
+    VV_REQUIRE(fabs(dato - 1.) < s_PRECISION_EXTREMA);
     return CIERTO;
 }
 
-vantbool cambtipo_nousar_enum_a_vantbool(vv_int valor, vv_int valor_falso, vv_int valor_cierto) {
+extern "C" vantbool cambtipo_nousar_enum_a_vantbool(vv_int valor, vv_int valor_falso, vv_int valor_cierto) {
     if (valor == valor_falso) {
         return FALSO;
     }
-    VV_CHECK(valor == valor_cierto, "valor == valor_cierto");
+    VV_REQUIRE(valor == valor_cierto);
     return CIERTO;
 }
 
 // ---- Bits and bytes -------------------------------------------------------------
 
-vv_ulong cambtipo_mascara_desplaza_bit(vv_ulong num_desplazamiento) {
-    VV_CHECK(num_desplazamiento < 32, "num_desplazamiento < 32");
+extern "C" vv_ulong cambtipo_mascara_desplaza_bit(vv_ulong num_desplazamiento) {
+    VV_REQUIRE(num_desplazamiento < 32);
     return i_bit(num_desplazamiento);
 }
 
-unsigned char cambtipo_mascara_check_bit(unsigned char byte, vv_ulong bit_a_comprobar) {
-    VV_CHECK(bit_a_comprobar < 8, "bit_a_comprobar < 8");
+extern "C" unsigned char cambtipo_mascara_check_bit(unsigned char byte, vv_ulong bit_a_comprobar) {
+    VV_REQUIRE(bit_a_comprobar < 8);
     return static_cast<unsigned char>(byte & static_cast<unsigned char>(i_bit(bit_a_comprobar)));
 }
 
-unsigned char cambtipo_desplaza_byte(unsigned char byte, vv_ulong desplazamiento) {
-    VV_CHECK(desplazamiento < 8, "desplazamiento < 8");
+extern "C" unsigned char cambtipo_desplaza_byte(unsigned char byte, vv_ulong desplazamiento) {
+    VV_REQUIRE(desplazamiento < 8);
     return static_cast<unsigned char>(static_cast<uint32_t>(byte) << (desplazamiento & 31u));
 }
-
-}  // extern "C"

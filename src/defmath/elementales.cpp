@@ -6,24 +6,24 @@
 
 #include <cmath>
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-double CUAD(double x) {
+extern "C" double CUAD(double x) {
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     const double cuad = x * x;  // a NaN exactly when x is one: the check below can only fail then
     if (std::isnan(x)) VV_CHECK(std::isnan(cuad) == 0, "_isnan(cuad) == 0");
     return cuad;
 }
 
-double CUBO(double x) {
+extern "C" double CUBO(double x) {
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     const double cubo = (x * x) * x;  // a NaN exactly when x is one: the check below can only fail then
     if (std::isnan(x)) VV_CHECK(std::isnan(cubo) == 0, "_isnan(cubo) == 0");
     return cubo;
 }
 
-double RAIZ(double x) {
-    VV_CHECK(x >= 0., "x >= 0.");
+extern "C" double RAIZ(double x) {
+    VV_REQUIRE(x >= 0.);
     // When x >= 0. holds, x is a number and so is its root: the two checks
     // below can only fail when it does not.
     const bool fuera = !(x >= 0.);
@@ -37,28 +37,26 @@ double RAIZ(double x) {
     return raiz;
 }
 
-double LOG(double x) {
-    VV_CHECK(x > 0., "x > 0.");
+extern "C" double LOG(double x) {
+    VV_REQUIRE(x > 0.);
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     const double logaritmo = std::log(x);
     VV_CHECK(std::isnan(logaritmo) == 0, "_isnan(logaritmo) == 0");
     return logaritmo;
 }
 
-double LOG10(double x) {
-    VV_CHECK(x > 0., "x > 0.");
+extern "C" double LOG10(double x) {
+    VV_REQUIRE(x > 0.);
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     const double logaritmo = std::log10(x);
     VV_CHECK(std::isnan(logaritmo) == 0, "_isnan(logaritmo) == 0");
     return logaritmo;
 }
 
-double defmath_raiz_cubica(double x) {
+extern "C" double defmath_raiz_cubica(double x) {
     VV_CHECK(std::isnan(x) == 0, "_isnan(x) == 0");
     constexpr double kTercio = 1.0 / 3.0;
     const double raiz_cubica = x > 0 ? std::pow(x, kTercio) : -std::pow(-x, kTercio);  // NaN only for a NaN x
     if (std::isnan(x)) VV_CHECK(std::isnan(raiz_cubica) == 0, "_isnan(raiz_cubica) == 0");
     return raiz_cubica;
 }
-
-}  // extern "C"

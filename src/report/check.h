@@ -3,7 +3,8 @@
 // A source file defines VV_LABEL (one of the VV_LABEL_* module labels) and
 // then includes this header.  VV_CHECK evaluates its condition exactly once;
 // when it is false one report (text, label, line) goes out through the cold
-// path and execution continues with the next statement.
+// path and execution continues with the next statement.  VV_REQUIRE takes
+// the text from the condition itself.
 #pragma once
 
 #include <cstdint>
@@ -32,5 +33,13 @@ namespace vv {
             ::vv::report((text), VV_LABEL, __LINE__);          \
         }                                                      \
     } while (0)
+
+// The common case: the report text is the condition as written (the
+// preprocessor gives it with the spaces between tokens made single).  Checks
+// whose text differs, such as the NaN-safe forms, use VV_CHECK.
+#define VV_REQUIRE(cond) VV_CHECK(cond, #cond)
+
+// A pointer argument that must not be null; the text is "(p) != NULL".
+#define VV_REQUIRE_PTR(p) VV_CHECK((p) != nullptr, "(" #p ") != NULL")
 
 #define VV_UNREACHABLE() ::vv::report("", VV_LABEL, __LINE__)

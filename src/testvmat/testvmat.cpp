@@ -9,8 +9,7 @@
 namespace {
 
 void i_compara(double valor_calculado, double valor_test) {
-    VV_CHECK(std::fabs(valor_calculado - valor_test) < .0001,
-             "fabs(valor_calculado - valor_test) < .0001");
+    VV_REQUIRE(fabs(valor_calculado - valor_test) < .0001);
 }
 
 struct Caso {

@@ -22,25 +22,25 @@ constexpr double kBandaCero = 1e-12;
 
 }  // namespace
 
-extern "C" {
+// The exports, each defined with C linkage.
 
 // Multiples are returned as n / (1 / prec): with prec = 0.01 that divides by
 // 100.0 and gives the double nearest the decimal result.
-double prec_redondea_decimales(double x, double prec) {
-    VV_CHECK(prec > 0.0, "prec > 0.0");
+extern "C" double prec_redondea_decimales(double x, double prec) {
+    VV_REQUIRE(prec > 0.0);
     const double n = std::floor(x / prec + 0.5 + kEmpujeAbajo);
     return n / (1.0 / prec);
 }
 
-double prec_redondea_decimales_por_defecto(double x, double prec) {
-    VV_CHECK(prec > 0.0, "prec > 0.0");
+extern "C" double prec_redondea_decimales_por_defecto(double x, double prec) {
+    VV_REQUIRE(prec > 0.0);
     return std::floor(x / prec + kEmpujeAbajo) / (1.0 / prec);
 }
 
-double prec_redondea_decimales_por_exceso(double x, double prec) {
+extern "C" double prec_redondea_decimales_por_exceso(double x, double prec) {
     // A NaN prec passes the upper bound.
     VV_CHECK(!(prec > 1.0), "prec <= 1.0");
-    VV_CHECK(prec > 0.0, "prec > 0.0");
+    VV_REQUIRE(prec > 0.0);
     const double r = std::ceil(x / prec - kEmpujeArriba) / (1.0 / prec);
     if (r >= -kBandaCero && r <= kBandaCero) {
         return 0.0;
@@ -48,7 +48,7 @@ double prec_redondea_decimales_por_exceso(double x, double prec) {
     return r;
 }
 
-double prec_redondea_numero_decimales(double x, unsigned char n) {
+extern "C" double prec_redondea_numero_decimales(double x, unsigned char n) {
     double prec = 1.0;
     while (n > 8) {
         n = static_cast<unsigned char>(n - 8);
@@ -58,11 +58,11 @@ double prec_redondea_numero_decimales(double x, unsigned char n) {
     return prec_redondea_decimales(x, prec);
 }
 
-double lc_Redondea5(double x) { return std::floor(x * 100000.0 + 0.5) / 100000.0; }
+extern "C" double lc_Redondea5(double x) { return std::floor(x * 100000.0 + 0.5) / 100000.0; }
 
-double lc_Redondea6(double x) { return std::floor(x * 1000000.0 + 0.5) / 1000000.0; }
+extern "C" double lc_Redondea6(double x) { return std::floor(x * 1000000.0 + 0.5) / 1000000.0; }
 
-double lc_Redondea8(double x) { return std::floor(x * 100000000.0 + 0.5) / 100000000.0; }
+extern "C" double lc_Redondea8(double x) { return std::floor(x * 100000000.0 + 0.5) / 100000000.0; }
 
 // Outside 0..9 the mask is "%.9f" above and "%.0f" below, after the report.
 const char *vantprec_mascara_numero_decimales(vv_int n) {
@@ -72,5 +72,3 @@ const char *vantprec_mascara_numero_decimales(vv_int n) {
     VV_UNREACHABLE();
     return n > 9 ? kMascaras[9] : kMascaras[0];
 }
-
-}  // extern "C"

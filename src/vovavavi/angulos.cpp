@@ -4,16 +4,16 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cmath>
 #include <cstddef>
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DOS_PI = 6.283185307179586;
+// Beside kPi and kDosPi (vovavavi/comun.h).
 constexpr double PI_CUARTOS = 0.7853981633974483;
-constexpr double DOS_PI_MAS_MARGEN = 6.283285307179586;  // 2. * PI + 0.0001
+constexpr double DOS_PI_MAS_MARGEN = 6.283285307179586;  // 2. * kPi + 0.0001
 constexpr double SPAN_LPDISTANCIA = 8.0;
 
 }  // namespace
@@ -27,12 +27,12 @@ static double i_lpDistancia_a_angulo(double lpDistancia) {
     // Nearest even number, halves up.
     double e = 2. * std::floor(d / 2. + 0.5);
     double resto = d - e;
-    VV_CHECK(resto >= -1. && resto <= 1., "resto >= -1. && resto <= 1.");
+    VV_REQUIRE(resto >= -1. && resto <= 1.);
 
     double angulo = std::atan(resto) + PI_CUARTOS * e;
-    if (angulo >= DOS_PI) {
+    if (angulo >= kDosPi) {
         VV_CHECK(angulo < DOS_PI_MAS_MARGEN, "angulo < 2. * PI + 0.0001");
-        angulo = angulo - DOS_PI;
+        angulo = angulo - kDosPi;
     }
     return angulo;
 }
@@ -40,7 +40,7 @@ static double i_lpDistancia_a_angulo(double lpDistancia) {
 extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
     double u = x2 - x1;
     double v = y2 - y1;
-    VV_CHECK(std::fabs(u) + std::fabs(v) != 0., "u != 0. || v != 0.");  // one compare
+    VV_CHECK(fabs(u) + fabs(v) != 0., "u != 0. || v != 0.");  // one compare
 
     int k;
     double t;
@@ -71,16 +71,16 @@ extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
     double dist = ((k + k) - 1) + t;
 
     // Next to a full turn the value is 0; so is the NaN of two equal points.
-    if (!(std::fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {
+    if (!(fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {
         dist = 0.;
     }
-    VV_CHECK(dist >= 0. && dist < 8., "dist >= 0. && dist < 8.");
+    VV_REQUIRE(dist >= 0. && dist < 8.);
     return dist;
 }
 
 extern "C" void mt_filtra_lpDistancia(double *d) {
-    VV_CHECK(d != NULL, "d != NULL");
-    if (d == NULL) {
+    VV_CHECK(d != nullptr, "d != NULL");
+    if (d == nullptr) {
         return;
     }
     if (*d < 0.) {
@@ -97,89 +97,89 @@ extern "C" double mt_angulo(double x1, double y1, double x2, double y2) {
 
 extern "C" double mt_angulo_antihorario_con_signo(double x1, double y1, double x2, double y2) {
     double angulo = i_lpDistancia_a_angulo(mt_lpDistancia(x1, y1, x2, y2));
-    double r = DOS_PI - angulo;
-    if (r > PI) {
-        r = r - DOS_PI;
+    double r = kDosPi - angulo;
+    if (r > kPi) {
+        r = r - kDosPi;
     }
     return r;
 }
 
 extern "C" void mt_filtra_angulo(double *d) {
-    VV_CHECK(d != NULL, "d != NULL");
-    if (d == NULL) {
+    VV_CHECK(d != nullptr, "d != NULL");
+    if (d == nullptr) {
         return;
     }
     if (*d < 0.) {
-        *d = *d + DOS_PI;
-        if (*d == DOS_PI) {
+        *d = *d + kDosPi;
+        if (*d == kDosPi) {
             *d = 0.;
         }
-        VV_CHECK(*d >= 0., "*d >= 0.");
-        VV_CHECK(*d < DOS_PI, "*d < 2. * PI");
+        VV_REQUIRE(*d >= 0.);
+        VV_CHECK(*d < kDosPi, "*d < 2. * PI");
     }
 }
 
 extern "C" void mt_filtra_angulo_mayor_que_cero(double *d) {
-    VV_CHECK(d != NULL, "d != NULL");
-    if (d == NULL) {
+    VV_CHECK(d != nullptr, "d != NULL");
+    if (d == nullptr) {
         return;
     }
     if (*d <= 0.) {
-        *d = *d + DOS_PI;
+        *d = *d + kDosPi;
         if (*d == 0.) {
-            *d = DOS_PI;
+            *d = kDosPi;
         }
-        VV_CHECK(*d > 0., "*d > 0.");
+        VV_REQUIRE(*d > 0.);
     }
 }
 
 extern "C" double mt_angulo_a_partir_de_seno_y_coseno(double seno, double coseno) {
-    VV_CHECK(std::fabs(seno) < 1.000000001, "fabs(seno) < 1.000000001");
-    VV_CHECK(std::fabs(coseno) < 1.000000001, "fabs(coseno) < 1.000000001");
+    VV_REQUIRE(fabs(seno) < 1.000000001);
+    VV_REQUIRE(fabs(coseno) < 1.000000001);
     double angulo = std::atan2(seno, coseno);
     if (angulo < 0.) {
-        angulo = angulo + DOS_PI;
+        angulo = angulo + kDosPi;
     }
     return angulo;
 }
 
 extern "C" void mt_cos_y_sen_a_mas_b(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                      double *cos_a_mas_b, double *sen_a_mas_b) {
-    VV_CHECK((cos_a_mas_b) != NULL, "(cos_a_mas_b) != NULL");
-    VV_CHECK((sen_a_mas_b) != NULL, "(sen_a_mas_b) != NULL");
-    VV_CHECK(std::fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
-             "fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001");
-    VV_CHECK(std::fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
-             "fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001");
-    if (cos_a_mas_b != NULL) {
+    VV_REQUIRE_PTR(cos_a_mas_b);
+    VV_REQUIRE_PTR(sen_a_mas_b);
+    VV_REQUIRE(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001);
+
+    VV_REQUIRE(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001);
+
+    if (cos_a_mas_b != nullptr) {
         *cos_a_mas_b = coseno_a * coseno_b - seno_a * seno_b;
     }
-    if (sen_a_mas_b != NULL) {
+    if (sen_a_mas_b != nullptr) {
         *sen_a_mas_b = seno_a * coseno_b + coseno_a * seno_b;
     }
 }
 
 extern "C" void mt_cos_y_sen_a_menos_b(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                        double *cos_a_menos_b, double *sen_a_menos_b) {
-    VV_CHECK(std::fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001,
-             "fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001");
-    VV_CHECK(std::fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001,
-             "fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001");
-    if (cos_a_menos_b != NULL) {
+    VV_REQUIRE(fabs(seno_a * seno_a + coseno_a * coseno_a - 1.) < .0001);
+
+    VV_REQUIRE(fabs(seno_b * seno_b + coseno_b * coseno_b - 1.) < .0001);
+
+    if (cos_a_menos_b != nullptr) {
         *cos_a_menos_b = coseno_a * coseno_b + seno_a * seno_b;
     }
-    if (sen_a_menos_b != NULL) {
+    if (sen_a_menos_b != nullptr) {
         *sen_a_menos_b = seno_a * coseno_b - coseno_a * seno_b;
     }
 }
 
 extern "C" void mt_suma_angulos(double coseno_a, double seno_a, double coseno_b, double seno_b,
                                 double *c_suma, double *s_suma) {
-    VV_CHECK(c_suma != NULL && s_suma != NULL, "c_suma != NULL && s_suma != NULL");
-    if (c_suma != NULL) {
+    VV_CHECK(c_suma != nullptr && s_suma != nullptr, "c_suma != NULL && s_suma != NULL");
+    if (c_suma != nullptr) {
         *c_suma = coseno_a * coseno_b - seno_a * seno_b;
     }
-    if (s_suma != NULL) {
+    if (s_suma != nullptr) {
         *s_suma = coseno_a * seno_b + seno_a * coseno_b;
     }
 }
@@ -189,14 +189,14 @@ extern "C" void mt_bisectriz(double x1, double y1, double x2, double y2, double 
     double ym = (y1 + y2) / 2.;
     if (xm == 0. && ym == 0.) {
         // Opposite directions: the first one turned a quarter counter-clockwise.
-        if (coseno != NULL) {
+        if (coseno != nullptr) {
             *coseno = -y1;
         }
-        if (seno != NULL) {
+        if (seno != nullptr) {
             *seno = x1;
         }
     } else {
-        f_mt_parametros_segmento(0., 0., xm, ym, NULL, coseno, seno, VV_LABEL, __LINE__);
+        f_mt_parametros_segmento(0., 0., xm, ym, nullptr, coseno, seno, VV_LABEL, __LINE__);
     }
 }
 
@@ -204,24 +204,24 @@ extern "C" vv_int mt_angulo_mayor(double x0, double y0, double x1, double y1, do
                                   double x3, double y3) {
     double a1 = std::atan2(y1 - y0, x1 - x0);
     if (a1 < 0.) {
-        a1 = a1 + DOS_PI;
+        a1 = a1 + kDosPi;
     }
     double a2 = std::atan2(y2 - y0, x2 - x0);
     if (a2 < 0.) {
-        a2 = a2 + DOS_PI;
+        a2 = a2 + kDosPi;
     }
     double a3 = std::atan2(y3 - y0, x3 - x0);
     if (a3 < 0.) {
-        a3 = a3 + DOS_PI;
+        a3 = a3 + kDosPi;
     }
 
     double d2 = a2 - a1;
     if (d2 < 0.) {
-        d2 = d2 + DOS_PI;
+        d2 = d2 + kDosPi;
     }
     double d3 = a3 - a1;
     if (d3 < 0.) {
-        d3 = d3 + DOS_PI;
+        d3 = d3 + kDosPi;
     }
 
     if (ES_MENOR_PREC(d2, d3, 2.236e-05) != FALSO) {
@@ -235,10 +235,10 @@ extern "C" vv_int mt_angulo_mayor(double x0, double y0, double x1, double y1, do
 
 // Reduces an angle above one turn; a remainder next to 0 counts as a full turn.
 static double i_reduce_angulo_mayor_que_dos_pi(double angulo) {
-    if (angulo > DOS_PI) {
-        double r = std::fmod(angulo, DOS_PI);
-        if (std::fabs(r) < 1e-05) {
-            angulo = DOS_PI;
+    if (angulo > kDosPi) {
+        double r = std::fmod(angulo, kDosPi);
+        if (fabs(r) < 1e-05) {
+            angulo = kDosPi;
         } else {
             angulo = r;
         }
@@ -247,8 +247,8 @@ static double i_reduce_angulo_mayor_que_dos_pi(double angulo) {
 }
 
 extern "C" vantbool mt_angulo_dentro_de_rango(double angulo_inicial, double angulo_final, double angulo) {
-    if (std::fabs(angulo_inicial - angulo) < 1e-05 || std::fabs(angulo_final - angulo) < 1e-05 ||
-        std::fabs(angulo_final - angulo_inicial) >= DOS_PI) {
+    if (fabs(angulo_inicial - angulo) < 1e-05 || fabs(angulo_final - angulo) < 1e-05 ||
+        fabs(angulo_final - angulo_inicial) >= kDosPi) {
         return CIERTO;
     }
 
@@ -267,7 +267,7 @@ extern "C" double vovavavi_angulo_rad_entre_dos_vectores_2D(double ux, double uy
     double modulo_u = mt_modulo_vector_2D(ux, uy);
     double modulo_v = mt_modulo_vector_2D(vx, vy);
     double producto_modulos = modulo_v * modulo_u;
-    VV_CHECK(producto_modulos > 0.00001, "producto_modulos > 0.00001");
+    VV_REQUIRE(producto_modulos > 0.00001);
 
     double coseno = mt_producto_escalar_2D(ux, uy, vx, vy) / producto_modulos;
     // Brings a cosine that overshoots +-1 by rounding back to +-1.

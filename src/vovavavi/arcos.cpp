@@ -3,6 +3,7 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 #include "vovavavi/empaquetado.h"
 #include <cfloat>
 #include <cmath>
@@ -16,8 +17,7 @@ constexpr double kAlineados = 1e-05;      // aligned points
 constexpr double kFactorLejano = 1.0;     // far centre, times the longer chord
 constexpr double Eps = 1e-11;
 constexpr double dif_max_radio = 0.0001;
-constexpr double kPi = 3.141592653589793;
-constexpr double kDosPi = 6.283185307179586;
+
 
 // Area of the segment of depth calado <= radio.
 double i_area_segmento_circular(double radio, double calado) {
@@ -36,11 +36,11 @@ double i_arco_segmento_circular(double radio, double calado) {
 
 }  // namespace
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, double x2, double y2,
-                                   double xc, double yc, vantbool sentido, double *dist,
-                                   double *x3, double *y3) {
+extern "C" double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, double x2, double y2,
+                                              double xc, double yc, vantbool sentido, double *dist,
+                                              double *x3, double *y3) {
     const double lp = mt_lpDistancia(xc, yc, x, y);
     double lpOrg = mt_lpDistancia(xc, yc, x1, y1);
     double lpFin = mt_lpDistancia(xc, yc, x2, y2);
@@ -61,7 +61,7 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
         rango_lpdist_arco = kSpanLp - rango_lpdist_arco;
         dentro = !dentro;
     }
-    if (std::fabs(x - xc) < kGuardVertical) {
+    if (fabs(x - xc) < kGuardVertical) {
         dentro = false;
     }
 
@@ -91,7 +91,7 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
         ypie = m * xpie + b;
     }
 
-    VV_CHECK(rango_lpdist_arco != 0, "rango_lpdist_arco != 0");
+    VV_REQUIRE(rango_lpdist_arco != 0);
 
     double t;
     double d_fin = 0.;
@@ -122,7 +122,7 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
     }
 
     if (x3 != nullptr) {
-        VV_CHECK(y3, "y3");
+        VV_REQUIRE(y3);
         *x3 = xpie;
         if (y3 != nullptr) {
             *y3 = ypie;
@@ -132,17 +132,17 @@ double mt_posicion_relativa_a_arco(double x, double y, double x1, double y1, dou
         if (!dentro) {
             *dist = d_fin < d_org ? d_fin : d_org;
         } else {
-            *dist = std::fabs(r - mt_distancia(x, y, xc, yc));
+            *dist = fabs(r - mt_distancia(x, y, xc, yc));
         }
     }
     return t;
 }
 
-vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x3, double y3,
-                            double *xc, double *yc, vantbool *sentido_antihorario) {
-    VV_CHECK(xc != NULL, "xc != NULL");
-    VV_CHECK(yc != NULL, "yc != NULL");
-    VV_CHECK(sentido_antihorario != NULL, "sentido_antihorario != NULL");
+extern "C" vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x3, double y3,
+                                       double *xc, double *yc, vantbool *sentido_antihorario) {
+    VV_CHECK(xc != nullptr, "xc != NULL");
+    VV_CHECK(yc != nullptr, "yc != NULL");
+    VV_CHECK(sentido_antihorario != nullptr, "sentido_antihorario != NULL");
 
     double L13 = 0., c13 = 0., s13 = 0.;
     f_mt_parametros_segmento(x1, y1, x3, y3, &L13, &c13, &s13, VV_LABEL, __LINE__);
@@ -150,7 +150,7 @@ vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x
     f_mt_parametros_segmento(x3, y3, x2, y2, &L32, &c32, &s32, VV_LABEL, __LINE__);
 
     const double det = c32 * s13 - s32 * c13;
-    if (std::fabs(det) < kAlineados) {
+    if (fabs(det) < kAlineados) {
         if (xc != nullptr) *xc = kSinPunto;
         if (yc != nullptr) *yc = kSinPunto;
         if (sentido_antihorario != nullptr) *sentido_antihorario = FALSO;
@@ -169,15 +169,15 @@ vv_int mt_centro_arco_3ptos(double x1, double y1, double x2, double y2, double x
     if (yc != nullptr) *yc = c32 * lambda + M32y;
     if (sentido_antihorario != nullptr) *sentido_antihorario = det <= 0. ? CIERTO : FALSO;
 
-    return std::fabs(lambda) <= kFactorLejano * Lmax ? 1 : 2;
+    return fabs(lambda) <= kFactorLejano * Lmax ? 1 : 2;
 }
 
-void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, double y1, double x2,
-                                             double y2, double xc, double yc, double r, double *t,
-                                             double *n, double *x3, double *y3) {
+extern "C" void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, double y1, double x2,
+                                                        double y2, double xc, double yc, double r, double *t,
+                                                        double *n, double *x3, double *y3) {
     double tc = 0., nc = 0.;
     mt_posicion_relativa_a_segmento(xc, yc, x1, y1, x2, y2, &tc, &nc, nullptr, nullptr);
-    VV_CHECK(tc > 0. + Eps && tc < 1. - Eps, "tc > 0. + Eps && tc < 1. - Eps");
+    VV_REQUIRE(tc > 0. + Eps && tc < 1. - Eps);
 
     double tt = 0.;
     double nn = 0.;
@@ -208,7 +208,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
         }
     } else {
         // Clockwise arc.
-        VV_CHECK(nc < -Eps, "nc < -Eps");
+        VV_REQUIRE(nc < -Eps);
         mt_posicion_relativa_a_segmento(x, y, x1, y1, xc, yc, &tP1, &nP1, nullptr, nullptr);
         if (nP1 <= 0.) {
             tt = nP1;
@@ -231,8 +231,8 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
     if (en_sector) {
         const double r1 = mt_distancia(x1, y1, xc, yc);
         const double r2 = mt_distancia(x2, y2, xc, yc);
-        VV_CHECK(!(std::fabs(r1 - r) >= dif_max_radio), "fabs(r1 - r) < dif_max_radio");
-        VV_CHECK(!(std::fabs(r2 - r) >= dif_max_radio), "fabs(r2 - r) < dif_max_radio");
+        VV_CHECK(!(fabs(r1 - r) >= dif_max_radio), "fabs(r1 - r) < dif_max_radio");
+        VV_CHECK(!(fabs(r2 - r) >= dif_max_radio), "fabs(r2 - r) < dif_max_radio");
 
         // Direction from O: towards P, or towards the chord's midpoint when P is O.
         const double dP = mt_distancia(x, y, xc, yc);
@@ -247,13 +247,13 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
         const double qy = yc + r * uy;
 
         const double l = mt_distancia(x1, y1, x2, y2);
-        VV_CHECK(l > 0., "l > 0.");
+        VV_REQUIRE(l > 0.);
         const double angulo_total = 2. * std::asin((l / 2.) / r);
         const double dQ = mt_distancia(qx, qy, x1, y1);
         const double angulo = dQ < Eps ? 0. : 2. * std::asin((dQ / 2.) / r);
-        VV_CHECK(angulo_total > 0., "angulo_total > 0.");
+        VV_REQUIRE(angulo_total > 0.);
         const double tarco = angulo / angulo_total;
-        VV_CHECK(tarco >= 0. && tarco <= 1., "tarco >= 0. && tarco <= 1.");
+        VV_REQUIRE(tarco >= 0. && tarco <= 1.);
         tt = tarco;
 
         const double rr = (1. - tarco) * r1 + r2 * tarco;
@@ -261,7 +261,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
             if (nc > Eps) {
                 nn = rr - dP;
             } else {
-                VV_CHECK(nc < -Eps, "nc < -Eps");
+                VV_REQUIRE(nc < -Eps);
                 nn = dP - rr;
             }
         }
@@ -276,28 +276,28 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
         *n = nn;
     }
     if (x3 != nullptr) {
-        VV_CHECK(y3 != NULL, "y3 != NULL");
+        VV_CHECK(y3 != nullptr, "y3 != NULL");
         *x3 = xpie;
         if (y3 != nullptr) {
             *y3 = ypie;
         }
     } else {
-        VV_CHECK(t != NULL || n != NULL, "t != NULL || n != NULL");
-        VV_CHECK(y3 == NULL, "y3 == NULL");
+        VV_CHECK(t != nullptr || n != nullptr, "t != NULL || n != NULL");
+        VV_CHECK(y3 == nullptr, "y3 == NULL");
     }
 }
 
 [[gnu::noinline]] static void i_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,  // the export is at the end
                     vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
                     double *xcorte2, double *ycorte2) {
-    VV_CHECK((hay_corte1) != NULL, "(hay_corte1) != NULL");
-    VV_CHECK((xcorte1) != NULL, "(xcorte1) != NULL");
-    VV_CHECK((ycorte1) != NULL, "(ycorte1) != NULL");
-    VV_CHECK((hay_corte2) != NULL, "(hay_corte2) != NULL");
-    VV_CHECK((xcorte2) != NULL, "(xcorte2) != NULL");
-    VV_CHECK((ycorte2) != NULL, "(ycorte2) != NULL");
-    VV_CHECK(r1 > Eps, "r1 > Eps");
-    VV_CHECK(r2 > Eps, "r2 > Eps");
+    VV_REQUIRE_PTR(hay_corte1);
+    VV_REQUIRE_PTR(xcorte1);
+    VV_REQUIRE_PTR(ycorte1);
+    VV_REQUIRE_PTR(hay_corte2);
+    VV_REQUIRE_PTR(xcorte2);
+    VV_REQUIRE_PTR(ycorte2);
+    VV_REQUIRE(r1 > Eps);
+    VV_REQUIRE(r2 > Eps);
 
     auto pon_cortes = [&](vantbool c1, vantbool c2) {
         if (hay_corte1 != nullptr) *hay_corte1 = c1;
@@ -329,15 +329,15 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
 
     pon_cortes(CIERTO, CIERTO);
     const double semiperimetro = (l + r1 + r2) / 2.;
-    VV_CHECK(l < semiperimetro - Eps, "l < semiperimetro - Eps");
-    VV_CHECK(r1 < semiperimetro - Eps, "r1 < semiperimetro - Eps");
-    VV_CHECK(r2 < semiperimetro - Eps, "r2 < semiperimetro - Eps");
+    VV_REQUIRE(l < semiperimetro - Eps);
+    VV_REQUIRE(r1 < semiperimetro - Eps);
+    VV_REQUIRE(r2 < semiperimetro - Eps);
 
     // Heron: h is the distance of the cuts from the line of centres.
     const double area = RAIZ((((semiperimetro - l) * semiperimetro) * (semiperimetro - r1)) *
                              (semiperimetro - r2));
     const double h = 2. * area / l;
-    VV_CHECK(h > Eps, "h > Eps");
+    VV_REQUIRE(h > Eps);
     VV_CHECK(!(h >= r1), "h < r1");
     VV_CHECK(!(h >= r2), "h < r2");
 
@@ -354,7 +354,7 @@ void mt_posicion_relativa_a_segmento_de_arco(double x, double y, double x1, doub
     if (ycorte2 != nullptr) *ycorte2 = (uy * a + yc1) - ux * h;
 }
 
-double vovavavi_area_segmento_circular(double radio, double calado) {
+extern "C" double vovavavi_area_segmento_circular(double radio, double calado) {
     VV_CHECK(!((2. * radio) < calado), "(2. * radio) >= calado");
     if (radio < calado) {
         // More than half the disc: the whole minus the opposite segment.
@@ -363,7 +363,7 @@ double vovavavi_area_segmento_circular(double radio, double calado) {
     return i_area_segmento_circular(radio, calado);
 }
 
-double vovavavi_perimetro_segmento_circular(double radio, double calado) {
+extern "C" double vovavavi_perimetro_segmento_circular(double radio, double calado) {
     VV_CHECK(!((2. * radio) < calado), "(2. * radio) >= calado");
     if (radio < calado) {
         return kDosPi * radio - i_arco_segmento_circular(radio, 2. * radio - calado);
@@ -383,8 +383,8 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
 #if defined(VV_SIN_ATAJO)
     return false;  // the checked steps only, to compare against
 #endif
-    if (!((hay_corte1 != NULL) & (xcorte1 != NULL) & (ycorte1 != NULL) & (hay_corte2 != NULL) &
-          (xcorte2 != NULL) & (ycorte2 != NULL) & (r1 > Eps) & (r2 > Eps)))
+    if (!((hay_corte1 != nullptr) & (xcorte1 != nullptr) & (ycorte1 != nullptr) & (hay_corte2 != nullptr) &
+          (xcorte2 != nullptr) & (ycorte2 != nullptr) & (r1 > Eps) & (r2 > Eps)))
         return false;
     const double dx = xc2 - xc1, dy = yc2 - yc1;
     if (!(std::islessgreater(dx, 0.) && std::islessgreater(dy, 0.))) return false;
@@ -426,13 +426,11 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
     return true;
 }
 
-void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
-                    vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
-                    double *xcorte2, double *ycorte2) {
+extern "C" void mt_inter_arcos(double xc1, double yc1, double r1, double xc2, double yc2, double r2,
+                               vantbool *hay_corte1, double *xcorte1, double *ycorte1, vantbool *hay_corte2,
+                               double *xcorte2, double *ycorte2) {
     if (!i_inter_arcos_corriente(xc1, yc1, r1, xc2, yc2, r2, hay_corte1, xcorte1, ycorte1,
                                  hay_corte2, xcorte2, ycorte2))
         i_inter_arcos(xc1, yc1, r1, xc2, yc2, r2, hay_corte1, xcorte1, ycorte1, hay_corte2, xcorte2,
                       ycorte2);
 }
-
-}  // extern "C"

@@ -105,7 +105,7 @@ inline bool i_distancia_a_segmento_corriente(double x, double y, double x1, doub
     const double l2 = dx * dx + dy * dy;
     const double pax = ax * dx, pay = ay * dy;
     const double p = pax + pay;
-    const double margen = ((std::fabs(pax) + std::fabs(pay)) + l2) * 0x1p-48;
+    const double margen = ((fabs(pax) + fabs(pay)) + l2) * 0x1p-48;
     if (!((l2 > 1.1e-6) & (margen < 1e140))) return false;
     int extremo;
     double t, ux, uy;
@@ -135,7 +135,7 @@ inline bool i_distancia_a_segmento_corriente(double x, double y, double x1, doub
     } else {
         x3 = x1 + t * ux;
         y3 = y1 + t * uy;
-        d = std::fabs(ay * ux - ax * uy);
+        d = fabs(ay * ux - ax * uy);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 #include "vovavavi/empaquetado.h"
 #include "vovavavi/interno.h"
 #include <cmath>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMedioPi = 1.5707963267948966;
 constexpr double kRadiosIguales = 1e-5;
 constexpr double kEnCirculo = .000001;   // on squared lengths
@@ -20,21 +20,21 @@ constexpr double kEnArco = 1e-5;
 constexpr double kPequeno = 1e-6;       // ellipse: axes, angles, components
 constexpr double kEscalasIguales = 0.0001;
 
-inline void pon(double *p, double v) {
-    if (p != nullptr) {
-        *p = v;
-    }
-}
+// (Blank lines: the reports below keep their line numbers.)
+
+
+
+
 
 // (px, py) turned counter-clockwise about (xc, yc) by angle.
-void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angle,
+void i_gira_punto_respecto_a_centro(double xc, double yc, double px, double py, double angulo,
                                     double *xg, double *yg) {
-    VV_CHECK((xg) != NULL, "(xg) != NULL");
-    VV_CHECK((yg) != NULL, "(yg) != NULL");
+    VV_REQUIRE_PTR(xg);
+    VV_REQUIRE_PTR(yg);
     const double dx = px - xc;
     const double dy = py - yc;
-    pon(xg, (std::cos(angle) * dx + xc) - std::sin(angle) * dy);
-    pon(yg, std::cos(angle) * dy + (std::sin(angle) * dx + yc));
+    i_escribe(xg, (std::cos(angulo) * dx + xc) - std::sin(angulo) * dy);
+    i_escribe(yg, std::cos(angulo) * dy + (std::sin(angulo) * dx + yc));
 }
 
 void i_tangente_exterior_dos_circulos(double xc1, double yc1, double r1, double xc2, double yc2,
@@ -43,7 +43,7 @@ void i_tangente_exterior_dos_circulos(double xc1, double yc1, double r1, double 
     double l = 0., c = 0., s = 0.;
     f_mt_parametros_segmento(xc1, yc1, xc2, yc2, &l, &c, &s, VV_LABEL, __LINE__);
     double angulo;
-    if (std::fabs(r1 - r2) < kRadiosIguales) {
+    if (fabs(r1 - r2) < kRadiosIguales) {
         angulo = kMedioPi;
     } else {
         const double r_mayor = r1 < r2 ? r2 : r1;
@@ -80,7 +80,7 @@ void i_comprueba_en_circulo_1(double x, double y, double xc, double yc, double r
     const double dx2 = CUAD(x - xc);
     const double dy2 = CUAD(y - yc);
     const double r2 = CUAD(r);
-    VV_CHECK(!(std::fabs(dx2 + dy2 - r2) >= kEnCirculo),
+    VV_CHECK(!(fabs(dx2 + dy2 - r2) >= kEnCirculo),
              "fabs(CUAD(*x1 - xc1) + CUAD(*y1 - yc1) - CUAD(r1)) < .000001");
 }
 
@@ -88,7 +88,7 @@ void i_comprueba_en_circulo_2(double x, double y, double xc, double yc, double r
     const double dx2 = CUAD(x - xc);
     const double dy2 = CUAD(y - yc);
     const double r2 = CUAD(r);
-    VV_CHECK(!(std::fabs(dx2 + dy2 - r2) >= kEnCirculo),
+    VV_CHECK(!(fabs(dx2 + dy2 - r2) >= kEnCirculo),
              "fabs(CUAD(*x2 - xc2) + CUAD(*y2 - yc2) - CUAD(r2)) < .000001");
 }
 
@@ -98,7 +98,7 @@ void i_comprueba_lado(double x, double y, double xc1, double yc1, double xc2, do
     double n = 0.;
     mt_posicion_relativa_a_segmento(x, y, xc1, yc1, xc2, yc2, nullptr, &n, nullptr, nullptr);
     if (lado == 1) {
-        VV_CHECK(n > 0., "n > 0.");
+        VV_REQUIRE(n > 0.);
     } else {
         VV_CHECK(!(n >= 0.), "n < 0.");
     }
@@ -110,7 +110,7 @@ vantbool i_punto_de_circulo_en_arco(double xc, double yc, double xi, double yi, 
                                     double x, double y) {
     const double r_inicio = mt_distancia(xc, yc, xi, yi);
     const double r_punto = mt_distancia(xc, yc, x, y);
-    if (std::fabs(r_inicio - r_punto) >= kEnArco) {
+    if (fabs(r_inicio - r_punto) >= kEnArco) {
         return FALSO;
     }
     const double giro = angulo * kPi / 180.;
@@ -120,7 +120,7 @@ vantbool i_punto_de_circulo_en_arco(double xc, double yc, double xi, double yi, 
     const vantbool sentido = angulo >= 0. ? CIERTO : FALSO;
     double dist = 0.;
     mt_posicion_relativa_a_arco(x, y, xi, yi, xf, yf, xc, yc, sentido, &dist, nullptr, nullptr);
-    return std::fabs(dist) < kEnArco ? CIERTO : FALSO;
+    return fabs(dist) < kEnArco ? CIERTO : FALSO;
 }
 
 inline double signo(double v) {
@@ -131,15 +131,15 @@ inline double signo(double v) {
 
 }  // namespace
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
-                                              double yc2, double r2, vantbool lado1, double *x1,
-                                              double *y1, vantbool lado2, double *x2, double *y2) {
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
+extern "C" void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1, double xc2,
+                                                         double yc2, double r2, vantbool lado1, double *x1,
+                                                         double *y1, vantbool lado2, double *x2, double *y2) {
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
 
     // Missing outputs are computed into locals, never written through.
     double px1 = 0., py1 = 0., px2 = 0., py2 = 0.;
@@ -150,10 +150,10 @@ void mt_calcula_tangente_comun_a_dos_circulos(double xc1, double yc1, double r1,
         i_tangente_interior_dos_circulos(xc1, yc1, r1, xc2, yc2, r2, lado1, &px1, &py1, &px2,
                                          &py2);
     }
-    pon(x1, px1);
-    pon(y1, py1);
-    pon(x2, px2);
-    pon(y2, py2);
+    i_escribe(x1, px1);
+    i_escribe(y1, py1);
+    i_escribe(x2, px2);
+    i_escribe(y2, py2);
 
     i_comprueba_en_circulo_1(px1, py1, xc1, yc1, r1);
     i_comprueba_en_circulo_2(px2, py2, xc2, yc2, r2);
@@ -165,10 +165,10 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
     double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
     double *coord_y_punto2) {
-    VV_CHECK((coord_x_punto1) != NULL, "(coord_x_punto1) != NULL");
-    VV_CHECK((coord_y_punto1) != NULL, "(coord_y_punto1) != NULL");
-    VV_CHECK((coord_x_punto2) != NULL, "(coord_x_punto2) != NULL");
-    VV_CHECK((coord_y_punto2) != NULL, "(coord_y_punto2) != NULL");
+    VV_REQUIRE_PTR(coord_x_punto1);
+    VV_REQUIRE_PTR(coord_y_punto1);
+    VV_REQUIRE_PTR(coord_x_punto2);
+    VV_REQUIRE_PTR(coord_y_punto2);
 
     // Line A*x + B*y + K = 0; circle x^2 + y^2 + D*x + E*y + F = 0.
     const double A = dy;
@@ -180,9 +180,9 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     const double cyc = CUAD(yc);
     const double F = (cxc + cyc) - CUAD(r);
 
-    if (std::fabs(B) < precision) {
+    if (fabs(B) < precision) {
         // Near-vertical line: a quadratic in y.
-        VV_CHECK(!(std::fabs(std::fabs(A) - 1.) >= precision), "fabs(fabs(A) - 1.) < precision");
+        VV_CHECK(!(fabs(fabs(A) - 1.) >= precision), "fabs(fabs(A) - 1.) < precision");
         const double a = 1.;
         const double b = E;
         const double c = CUAD(K / A) - D * K / A + F;
@@ -191,13 +191,13 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
         }
         double ya = 0., yb = 0.;
         mt_raices_ecuacion_segundo_grado(a, b, c, &ya, &yb);
-        pon(coord_x_punto1, x0);
-        pon(coord_y_punto1, ya);
-        if (std::fabs(ya - yb) < kRaicesIguales) {
+        i_escribe(coord_x_punto1, x0);
+        i_escribe(coord_y_punto1, ya);
+        if (fabs(ya - yb) < kRaicesIguales) {
             return 1;
         }
-        pon(coord_x_punto2, x0);
-        pon(coord_y_punto2, yb);
+        i_escribe(coord_x_punto2, x0);
+        i_escribe(coord_y_punto2, yb);
         return 2;
     }
 
@@ -210,64 +210,64 @@ static inline bool i_corte_recta_circulo_corriente(double, double, double, doubl
     }
     double xa = 0., xb = 0.;
     mt_raices_ecuacion_segundo_grado(a, b, c, &xa, &xb);
-    pon(coord_x_punto1, xa);
-    pon(coord_y_punto1, -(A * xa + K) / B);
-    if (std::fabs(xa - xb) < kRaicesIguales) {
+    i_escribe(coord_x_punto1, xa);
+    i_escribe(coord_y_punto1, -(A * xa + K) / B);
+    if (fabs(xa - xb) < kRaicesIguales) {
         return 1;
     }
-    pon(coord_x_punto2, xb);
-    pon(coord_y_punto2, -(A * xb + K) / B);
+    i_escribe(coord_x_punto2, xb);
+    i_escribe(coord_y_punto2, -(A * xb + K) / B);
     return 2;
 }
 
-int16_t mt_num_puntos_corte_recta_con_circulo_en_plano(double xc, double yc, double r, double x0,
-                                                       double y0, double dx, double dy,
-                                                       double *coord_x_punto1,
-                                                       double *coord_y_punto1,
-                                                       double *coord_x_punto2,
-                                                       double *coord_y_punto2) {
+extern "C" int16_t mt_num_puntos_corte_recta_con_circulo_en_plano(double xc, double yc, double r, double x0,
+                                                                  double y0, double dx, double dy,
+                                                                  double *coord_x_punto1,
+                                                                  double *coord_y_punto1,
+                                                                  double *coord_x_punto2,
+                                                                  double *coord_y_punto2) {
     int16_t num;  // as the export with the precision, its common case inline
     if (i_corte_recta_circulo_corriente(xc, yc, r, x0, y0, dx, dy, kPrecisionCorte, coord_x_punto1, coord_y_punto1, coord_x_punto2, coord_y_punto2, num)) return num;
     return i_corte_recta_circulo(xc, yc, r, x0, y0, dx, dy, kPrecisionCorte, coord_x_punto1,
                                  coord_y_punto1, coord_x_punto2, coord_y_punto2);
 }
 
-int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double xi, double yi,
-                                                    double angulo, double x0, double y0,
-                                                    double dx, double dy, double *x1, double *y1,
-                                                    double *x2, double *y2) {
+extern "C" int16_t mt_num_puntos_corte_recta_con_arco_en_plano(double xc, double yc, double xi, double yi,
+                                                               double angulo, double x0, double y0,
+                                                               double dx, double dy, double *x1, double *y1,
+                                                               double *x2, double *y2) {
     const double r = mt_distancia(xc, yc, xi, yi);
     double p1x = 0., p1y = 0., p2x = 0., p2y = 0.;
     const int16_t k = mt_num_puntos_corte_recta_con_circulo_en_plano(xc, yc, r, x0, y0, dx, dy,
                                                                       &p1x, &p1y, &p2x, &p2y);
     int16_t num = 0;
     if (k > 0 && i_punto_de_circulo_en_arco(xc, yc, xi, yi, angulo, p1x, p1y) == CIERTO) {
-        pon(x1, p1x);
-        pon(y1, p1y);
+        i_escribe(x1, p1x);
+        i_escribe(y1, p1y);
         num = 1;
     }
     if (k == 2 && i_punto_de_circulo_en_arco(xc, yc, xi, yi, angulo, p2x, p2y) == CIERTO) {
         if (num == 0) {
-            pon(x1, p2x);
-            pon(y1, p2y);
+            i_escribe(x1, p2x);
+            i_escribe(y1, p2y);
         } else {
-            pon(x2, p2x);
-            pon(y2, p2y);
+            i_escribe(x2, p2x);
+            i_escribe(y2, p2y);
         }
         ++num;
     }
     return num;
 }
 
-void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
-                                       double ex, double ey, double giro, double *px, double *py) {
-    VV_CHECK(rx > 0.000001 || ry > 0.000001, "rx > 0.000001 || ry > 0.000001");
+extern "C" void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double rx, double ry,
+                                                  double ex, double ey, double giro, double *px, double *py) {
+    VV_REQUIRE(rx > 0.000001 || ry > 0.000001);
 
     // With equal scales or equal semi-axes the scales go into the axes and
     // the rotation is applied to the result; otherwise the scales act after
     // the point is found, along the ellipse's own axes.
     const bool escala_simple =
-        std::fabs(ex - ey) < kEscalasIguales || std::fabs(rx - ry) < kEscalasIguales;
+        fabs(ex - ey) < kEscalasIguales || fabs(rx - ry) < kEscalasIguales;
     double a, b, c, s;
     if (giro < kPequeno) {
         a = rx * ex;
@@ -287,16 +287,16 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     }
 
     double x, y;
-    if (std::fabs(c) < kPequeno) {
+    if (fabs(c) < kPequeno) {
         x = xc;
         y = s < 0. ? yc - b : yc + b;
-    } else if (std::fabs(s) < kPequeno) {
+    } else if (fabs(s) < kPequeno) {
         y = yc;
         x = c < 0. ? xc - a : xc + a;
     } else {
         const double tangente = s / c;
         const double tang2 = tangente * tangente;
-        VV_CHECK(tang2 > 1.e-15, "tang2 > 1.e-15");
+        VV_REQUIRE(tang2 > 1.e-15);
         const double a2 = a * a;
         const double b2 = b * b;
         x = RAIZ(a2 * b2 / (a2 * tang2 + b2)) * signo(c) + xc;
@@ -310,8 +310,8 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
         }
         mt_gira_coords_respecto_a_un_punto(&x, &y, xc, yc, std::cos(giro), std::sin(giro));
     }
-    pon(px, x);
-    pon(py, y);
+    i_escribe(px, x);
+    i_escribe(py, y);
 }
 
 // The cuts of a line with a circle when no check can fail: the four outputs
@@ -327,17 +327,17 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     constexpr double kInf = HUGE_VAL;
     const double A = dy;
     const double B = -dx;
-    if (!((x1 != NULL) & (y1 != NULL) & (x2 != NULL) & (y2 != NULL))) return false;
+    if (!((x1 != nullptr) & (y1 != nullptr) & (x2 != nullptr) & (y2 != nullptr))) return false;
     const double K = y0 * dx - x0 * dy;
     const double D = -2. * xc;
     const double E = -2. * yc;
     const double F = (xc * xc + yc * yc) - r * r;
     double ya, yb;
-    if (std::fabs(B) < precision) {
+    if (fabs(B) < precision) {
         // Near vertical: a quadratic in y, for a unit direction.
         const double ka = K / A;
         const double c = ka * ka - D * K / A + F;
-        if (!((std::fabs(std::fabs(A) - 1.) < precision) & (std::fabs(c) < kInf))) return false;
+        if (!((fabs(fabs(A) - 1.) < precision) & (fabs(c) < kInf))) return false;
         const double disc = i_discriminante_de_numeros(1., E, c);
         if (!(disc < kInf)) return false;
         if (disc < 0.) {
@@ -347,7 +347,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
         i_raices_de_numeros(1., E, disc, ya, yb);
         *x1 = x0;
         *y1 = ya;
-        if (std::fabs(ya - yb) < kRaicesIguales) {
+        if (fabs(ya - yb) < kRaicesIguales) {
             num = 1;
             return true;
         }
@@ -356,7 +356,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
         num = 2;
         return true;
     }
-    if (!(std::fabs(B) >= precision)) return false;
+    if (!(fabs(B) >= precision)) return false;
     double ab, kb, eab, ekb;
     i_divide2(A, K, B, B, ab, kb);
     i_divide2(E * A, E * K, B, B, eab, ekb);
@@ -364,7 +364,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     const double b = (2. * A * K) / (B * B) + D - eab;
     const double c = kb * kb - ekb + F;
     // Below 1e150 the discriminant cannot overflow either.
-    if (!(std::fabs(a) + std::fabs(b) + std::fabs(c) < 1e150)) return false;
+    if (!(fabs(a) + fabs(b) + fabs(c) < 1e150)) return false;
     const double disc = i_discriminante_de_numeros(a, b, c);
     if (disc < 0.) {
         num = 0;
@@ -375,7 +375,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     i_divide2(-(A * xa + K), -(A * xb + K), B, B, ya, yb);
     *x1 = xa;
     *y1 = ya;
-    if (std::fabs(xa - xb) < kRaicesIguales) {
+    if (fabs(xa - xb) < kRaicesIguales) {
         num = 1;
         return true;
     }
@@ -385,7 +385,7 @@ void mt_calcula_punto_perimetro_elipse(double ang, double xc, double yc, double 
     return true;
 }
 
-int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
+extern "C" int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
     double xc, double yc, double r, double x0, double y0, double dx, double dy, double precision,
     double *coord_x_punto1, double *coord_y_punto1, double *coord_x_punto2,
     double *coord_y_punto2) {
@@ -396,5 +396,3 @@ int16_t mt_num_puntos_corte_recta_con_circ_en_plano_prec(
     return i_corte_recta_circulo(xc, yc, r, x0, y0, dx, dy, precision, coord_x_punto1,
                                  coord_y_punto1, coord_x_punto2, coord_y_punto2);
 }
-
-}  // extern "C"

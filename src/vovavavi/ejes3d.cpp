@@ -7,15 +7,15 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cmath>
 
 namespace {
-
-void i_escribe(double *p, double v) {
-    if (p != nullptr) {
-        *p = v;
-    }
+void i_producto_vectorial_unitario(double ax, double ay, double az, double bx, double by, double bz,
+                                   double *x, double *y, double *z) {
+    mt_producto_vectorial(ax, ay, az, bx, by, bz, x, y, z);
+    mt_pasar_a_unitario_3D(x, y, z);
 }
 
 void i_escribe_3D(double *px, double *py, double *pz, double x, double y, double z) {
@@ -28,27 +28,27 @@ void i_escribe_3D(double *px, double *py, double *pz, double x, double y, double
 void i_comprueba_nueve_punteros(const double *x1, const double *y1, const double *z1,
                                 const double *x2, const double *y2, const double *z2,
                                 const double *x3, const double *y3, const double *z3) {
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((z1) != NULL, "(z1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
-    VV_CHECK((z2) != NULL, "(z2) != NULL");
-    VV_CHECK((x3) != NULL, "(x3) != NULL");
-    VV_CHECK((y3) != NULL, "(y3) != NULL");
-    VV_CHECK((z3) != NULL, "(z3) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(z1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
+    VV_REQUIRE_PTR(z2);
+    VV_REQUIRE_PTR(x3);
+    VV_REQUIRE_PTR(y3);
+    VV_REQUIRE_PTR(z3);
 }
 
 }  // namespace
 
 extern "C" void mt_gira_v1_sobre_v2(double seno, double coseno, double *x1, double *y1, double *z1,
                                     double *x2, double *y2, double *z2) {
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((z1) != NULL, "(z1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
-    VV_CHECK((z2) != NULL, "(z2) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(z1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
+    VV_REQUIRE_PTR(z2);
 
     const double daux = seno * seno + coseno * coseno;
     VV_CHECK(SON_IGUALES(daux, 1.) != FALSO, "SON_IGUALES(daux, 1.)");
@@ -153,24 +153,24 @@ extern "C" void mt_calcular_ejes_3D_dados_3_puntos(double xo, double yo, double 
     mt_pasar_a_unitario_3D(&wx, &wy, &wz);
 
     double Zx, Zy, Zz;
-    mt_producto_vectorial(Xx, Xy, Xz, wx, wy, wz, &Zx, &Zy, &Zz);
-    mt_pasar_a_unitario_3D(&Zx, &Zy, &Zz);
+    i_producto_vectorial_unitario(Xx, Xy, Xz, wx, wy, wz, &Zx, &Zy, &Zz);
 
     double Yx, Yy, Yz;
-    mt_producto_vectorial(Zx, Zy, Zz, Xx, Xy, Xz, &Yx, &Yy, &Yz);
-    mt_pasar_a_unitario_3D(&Yx, &Yy, &Yz);
+    i_producto_vectorial_unitario(Zx, Zy, Zz, Xx, Xy, Xz, &Yx, &Yy, &Yz);
 
     i_escribe_3D(x1, y1, z1, Xx, Xy, Xz);
     i_escribe_3D(x2, y2, z2, Yx, Yy, Yz);
     i_escribe_3D(x3, y3, z3, Zx, Zy, Zz);
 }
 
+// (This line keeps the reports below on their line numbers.)
+
 extern "C" void mt_obtener_vectores_perpendiculares(double x1, double y1, double z1, double *x2,
                                                     double *y2, double *z2, double *x3,
                                                     double *y3, double *z3) {
-    VV_CHECK((x2 != NULL) && (y2 != NULL) && (z2 != NULL),
+    VV_CHECK((x2 != nullptr) && (y2 != nullptr) && (z2 != nullptr),
              "(x2!=NULL) && (y2!=NULL) && (z2!=NULL)");
-    VV_CHECK((x3 != NULL) && (y3 != NULL) && (z3 != NULL),
+    VV_CHECK((x3 != nullptr) && (y3 != nullptr) && (z3 != nullptr),
              "(x3!=NULL) && (y3!=NULL) && (z3!=NULL)");
 
     // An auxiliary vector perpendicular to v, pointing upwards.
@@ -194,41 +194,39 @@ extern "C" void mt_obtener_vectores_perpendiculares(double x1, double y1, double
     }
 
     double Ax, Ay, Az;
-    mt_producto_vectorial(wx, wy, wz, x1, y1, z1, &Ax, &Ay, &Az);
-    mt_pasar_a_unitario_3D(&Ax, &Ay, &Az);
+    i_producto_vectorial_unitario(wx, wy, wz, x1, y1, z1, &Ax, &Ay, &Az);
     mt_pasar_a_unitario_3D(&wx, &wy, &wz);
 
     i_escribe_3D(x2, y2, z2, Ax, Ay, Az);
     i_escribe_3D(x3, y3, z3, wx, wy, wz);
 }
 
+
 extern "C" void vovavavi_calcula_matriz_transformacion_autocad(double Nx, double Ny, double Nz,
                                                                double *Ux, double *Uy, double *Uz,
                                                                double *Vx, double *Vy,
                                                                double *Vz) {
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
-    VV_CHECK((Uz) != NULL, "(Uz) != NULL");
-    VV_CHECK((Vx) != NULL, "(Vx) != NULL");
-    VV_CHECK((Vy) != NULL, "(Vy) != NULL");
-    VV_CHECK((Vz) != NULL, "(Vz) != NULL");
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
+    VV_REQUIRE_PTR(Uz);
+    VV_REQUIRE_PTR(Vx);
+    VV_REQUIRE_PTR(Vy);
+    VV_REQUIRE_PTR(Vz);
 
     // Near the world z axis (within 1/64 in x and y) the auxiliary axis is
     // the world y axis, otherwise the world z axis.
     constexpr double umbral = 0.015625;
     double ax = 0., ay = 0., az = 1.;
-    if (std::fabs(Nx) < umbral && std::fabs(Ny) < umbral) {
+    if (fabs(Nx) < umbral && fabs(Ny) < umbral) {
         ay = 1.;
         az = 0.;
     }
 
     double ux, uy, uz;
-    mt_producto_vectorial(ax, ay, az, Nx, Ny, Nz, &ux, &uy, &uz);
-    mt_pasar_a_unitario_3D(&ux, &uy, &uz);
+    i_producto_vectorial_unitario(ax, ay, az, Nx, Ny, Nz, &ux, &uy, &uz);
 
     double vx, vy, vz;
-    mt_producto_vectorial(Nx, Ny, Nz, ux, uy, uz, &vx, &vy, &vz);
-    mt_pasar_a_unitario_3D(&vx, &vy, &vz);
+    i_producto_vectorial_unitario(Nx, Ny, Nz, ux, uy, uz, &vx, &vy, &vz);
 
     i_escribe_3D(Ux, Uy, Uz, ux, uy, uz);
     i_escribe_3D(Vx, Vy, Vz, vx, vy, vz);

@@ -59,7 +59,7 @@ inline void i_suelo2(double v0, double v1, double &f0, double &f1) {
     const __m128d m = _mm_or_pd(s, _mm_set1_pd(4503599627370496.));  // 2^52 with v's sign
     __m128d r = _mm_sub_pd(_mm_add_pd(v, m), m);
     r = _mm_sub_pd(r, _mm_and_pd(_mm_cmpgt_pd(r, v), _mm_set1_pd(1.)));
-    r = _mm_or_pd(r, s);
+    r = _mm_or_pd(_mm_andnot_pd(signo, r), s);  // 2^52 - 2^52 is -0 when rounding down
     const __m128d pequeno = _mm_cmplt_pd(_mm_andnot_pd(signo, v), _mm_set1_pd(4503599627370496.));
     const __m128d f = _mm_or_pd(_mm_and_pd(pequeno, r), _mm_andnot_pd(pequeno, v));
     f0 = _mm_cvtsd_f64(f);

@@ -7,6 +7,6 @@
 
 extern "C" double mt_exp(double x) {
     // A NaN x passes the bound.
-    VV_CHECK(!(std::fabs(x) >= 200.), "fabs(x) < 200.");
+    VV_CHECK(!(fabs(x) >= 200.), "fabs(x) < 200.");
     return std::exp(x);
 }

@@ -32,15 +32,15 @@ void i_pon_dos_cortes(mt_segmento *seg, double xa, double ya, double xb, double 
 
 // Snap of a collinear position to the ends of its segment (absolute only).
 double i_ajusta_a_extremos(double v, double l, double EPS) {
-    if (std::fabs(v) < EPS) v = 0.;
-    if (std::fabs(v - l) < EPS) v = l;
+    if (fabs(v) < EPS) v = 0.;
+    if (fabs(v - l) < EPS) v = l;
     return v;
 }
 
 // Snap of a crossing parameter: the smaller of EPS and a ten-thousandth of l.
 double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
-    if (std::fabs(v) < EPS && std::fabs(v) < 0.0001 * l) v = 0.;
-    if (std::fabs(v - l) < EPS && std::fabs(v - l) < 0.0001 * l) v = l;
+    if (fabs(v) < EPS && fabs(v) < 0.0001 * l) v = 0.;
+    if (fabs(v - l) < EPS && fabs(v - l) < 0.0001 * l) v = l;
     return v;
 }
 
@@ -72,8 +72,8 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
         dy = qy - py;
         double alfa2, beta2;
         i_divide2_mas(pa, dy * c2 - dx * s2, qb, dy * c1 - dx * s1, det, alfa2, beta2);
-        VV_CHECK(!(std::fabs((alfa - alfa2) * det) >= 1e-6), "fabs((alfa - alfa2) * det) < 1e-6");
-        VV_CHECK(!(std::fabs((beta - beta2) * det) >= 1e-6), "fabs((beta - beta2) * det) < 1e-6");
+        VV_CHECK(!(fabs((alfa - alfa2) * det) >= 1e-6), "fabs((alfa - alfa2) * det) < 1e-6");
+        VV_CHECK(!(fabs((beta - beta2) * det) >= 1e-6), "fabs((beta - beta2) * det) < 1e-6");
         alfa = alfa2;
         beta = beta2;
     }
@@ -115,11 +115,11 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
                               double c2, double s2, double EPS) {
     const double d1 = (b.x1 - a.x1) * s1 - (b.y1 - a.y1) * c1;
     const double d2 = (b.x2 - a.x1) * s1 - (b.y2 - a.y1) * c1;
-    if (std::fabs(d1) >= 1e-12 && std::fabs(d2) >= 1e-12 && d1 * d2 >= 0) return;
+    if (fabs(d1) >= 1e-12 && fabs(d2) >= 1e-12 && d1 * d2 >= 0) return;
 
     // Positions along the other segment, measured with the larger component.
-    const bool por_x1 = std::fabs(s1) < std::fabs(c1);
-    const bool por_x2 = std::fabs(s2) < std::fabs(c2);
+    const bool por_x1 = fabs(s1) < fabs(c1);
+    const bool por_x2 = fabs(s2) < fabs(c2);
     double alfa1 = por_x1 ? (b.x1 - a.x1) / c1 : (b.y1 - a.y1) / s1;
     double alfa2 = por_x1 ? (b.x2 - a.x1) / c1 : (b.y2 - a.y1) / s1;
     double beta1 = por_x2 ? (a.x1 - b.x1) / c2 : (a.y1 - b.y1) / s2;
@@ -136,18 +136,18 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
 
     if (alfa1_dentro && alfa2_dentro) {
         // seg2 strictly inside seg1.
-        VV_CHECK(alfa1 != alfa2, "alfa1 != alfa2");
-        VV_CHECK((beta1 < 0. && beta2 > l2) || (beta2 < 0. && beta1 > l2),
-                 "(beta1 < 0. && beta2 > l2) || (beta2 < 0. && beta1 > l2)");
+        VV_REQUIRE(alfa1 != alfa2);
+        VV_REQUIRE((beta1 < 0. && beta2 > l2) || (beta2 < 0. && beta1 > l2));
+
         if (alfa1 < alfa2)
             i_pon_dos_cortes(seg1, b.x1, b.y1, b.x2, b.y2);
         else
             i_pon_dos_cortes(seg1, b.x2, b.y2, b.x1, b.y1);
     } else if (beta1_dentro && beta2_dentro) {
         // seg1 strictly inside seg2.
-        VV_CHECK(beta1 != beta2, "beta1 != beta2");
-        VV_CHECK((alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1),
-                 "(alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1)");
+        VV_REQUIRE(beta1 != beta2);
+        VV_REQUIRE((alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1));
+
         if (beta1 < beta2)
             i_pon_dos_cortes(seg2, a.x1, a.y1, a.x2, a.y2);
         else
@@ -191,7 +191,7 @@ double i_ajusta_a_extremos_relativo(double v, double l, double EPS) {
         f_mt_parametros_segmento(b.x1, b.y1, b.x2, b.y2, &l2, &c2, &s2, VV_LABEL, __LINE__);
     }
     const double det = s1 * c2 - c1 * s2;
-    if (std::fabs(det) > 1e-12)
+    if (fabs(det) > 1e-12)
         i_corta_rectas_secantes(seg1, seg2, a, b, l1, c1, s1, l2, c2, s2, det, EPS);
     else
         i_corta_rectas_paralelas(seg1, seg2, a, b, l1, c1, s1, l2, c2, s2, EPS);
@@ -222,7 +222,7 @@ void i_elimina_primer_corte(mt_segmento *seg) {
     if (seg->numcortes == 1) {
         seg->numcortes = 0;
     } else {
-        VV_CHECK(seg->numcortes == 2, "seg->numcortes == 2");
+        VV_REQUIRE(seg->numcortes == 2);
         seg->cortes[0].x = seg->cortes[1].x;
         seg->cortes[0].y = seg->cortes[1].y;
         seg->numcortes = 1;
@@ -232,7 +232,7 @@ void i_elimina_primer_corte(mt_segmento *seg) {
 void i_elimina_segundo_corte(mt_segmento *seg) {
     VV_CHECK(seg != nullptr, "seg != NULL");
     if (seg == nullptr) return;
-    VV_CHECK(seg->numcortes == 2, "seg->numcortes == 2");
+    VV_REQUIRE(seg->numcortes == 2);
     seg->numcortes = 1;
 }
 

@@ -21,7 +21,7 @@ double i_discriminante_ecuacion_segundo_grado(double a, double b, double c);
 inline double i_discriminante_de_numeros(double a, double b, double c) {
     const double tol = a * a * 1e-6;
     double D = b * b - 4. * a * c;
-    if ((D < 0. && std::fabs(D) < tol) || std::isnan(D)) D = 0.;
+    if ((D < 0. && fabs(D) < tol) || std::isnan(D)) D = 0.;
     return D;
 }
 

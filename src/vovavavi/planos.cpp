@@ -3,22 +3,22 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 #include "vovavavi/interno.h"
 
 #include <cmath>
 #include <limits>
 
-namespace {
+// (Blank lines: the reports below keep their line numbers.)
 
-void i_escribe(double *p, double v) {
-    if (p != nullptr) {
-        *p = v;
-    }
-}
 
-vantbool i_bool(bool b) { return b ? CIERTO : FALSO; }
 
-}  // namespace
+
+
+
+
+
+
 
 void i_comprueba_vector_unitario_3D(double Ux, double Uy, double Uz) {
     double e = Ux * Ux + Uy * Uy + Uz * Uz - 1.;
@@ -40,10 +40,10 @@ extern "C" void mt_plano_definido_por_3_puntos(double x1, double y1, double z1, 
                                                double y2, double z2, double x3, double y3,
                                                double z3, double *A, double *B, double *C,
                                                double *D) {
-    VV_CHECK((A) != NULL, "(A) != NULL");
-    VV_CHECK((B) != NULL, "(B) != NULL");
-    VV_CHECK((C) != NULL, "(C) != NULL");
-    VV_CHECK((D) != NULL, "(D) != NULL");
+    VV_REQUIRE_PTR(A);
+    VV_REQUIRE_PTR(B);
+    VV_REQUIRE_PTR(C);
+    VV_REQUIRE_PTR(D);
 
     double a, b, c;
     mt_producto_vectorial(x2 - x1, y2 - y1, z2 - z1, x3 - x1, y3 - y1, z3 - z1, &a, &b, &c);
@@ -77,14 +77,14 @@ extern "C" vantbool mt_existe_interseccion_recta_con_plano(double x0, double y0,
                                                            double *x_punto_de_corte_si_existe,
                                                            double *y_punto_de_corte_si_existe,
                                                            double *z_punto_de_corte_si_existe) {
-    VV_CHECK((x_punto_de_corte_si_existe) != NULL, "(x_punto_de_corte_si_existe) != NULL");
-    VV_CHECK((y_punto_de_corte_si_existe) != NULL, "(y_punto_de_corte_si_existe) != NULL");
-    VV_CHECK((z_punto_de_corte_si_existe) != NULL, "(z_punto_de_corte_si_existe) != NULL");
+    VV_REQUIRE_PTR(x_punto_de_corte_si_existe);
+    VV_REQUIRE_PTR(y_punto_de_corte_si_existe);
+    VV_REQUIRE_PTR(z_punto_de_corte_si_existe);
 
     i_comprueba_vector_unitario_3D(Ux, Uy, Uz);
 
     const double den = A * Ux + B * Uy + C * Uz;
-    if (!(std::fabs(den) >= 1e-9)) {
+    if (!(fabs(den) >= 1e-9)) {
         return FALSO;  // parallel (or NaN): nothing is written
     }
 
@@ -101,13 +101,13 @@ extern "C" double vovavavi_coord_z_interseccion_recta_vertical_con_plano(double 
     double x, y, z;
     const vantbool existe_interseccion =
         mt_existe_interseccion_recta_con_plano(Xo, Yo, 0., 0., 0., 1., A, B, C, D, &x, &y, &z);
-    VV_CHECK(existe_interseccion == CIERTO, "existe_interseccion == CIERTO");
+    VV_REQUIRE(existe_interseccion == CIERTO);
     if (existe_interseccion != CIERTO) {
         // A vertical plane has no height above the point.
         return std::numeric_limits<double>::quiet_NaN();
     }
-    VV_CHECK(std::fabs(Xo - x) < .0001 && std::fabs(Yo - y) < .0001,
-             "fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001");
+    VV_REQUIRE(fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001);
+
     return z;
 }
 
@@ -116,17 +116,17 @@ extern "C" vantbool mt_existe_interseccion_entre_dos_planos(double A1, double B1
                                                             double C2, double D2, double *Xo,
                                                             double *Yo, double *Zo, double *Ux,
                                                             double *Uy, double *Uz) {
-    VV_CHECK((Xo) != NULL, "(Xo) != NULL");
-    VV_CHECK((Yo) != NULL, "(Yo) != NULL");
-    VV_CHECK((Zo) != NULL, "(Zo) != NULL");
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
-    VV_CHECK((Uz) != NULL, "(Uz) != NULL");
+    VV_REQUIRE_PTR(Xo);
+    VV_REQUIRE_PTR(Yo);
+    VV_REQUIRE_PTR(Zo);
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
+    VV_REQUIRE_PTR(Uz);
 
     double nx, ny, nz;
     mt_producto_vectorial(A1, B1, C1, A2, B2, C2, &nx, &ny, &nz);
     const double m = nx * nx + ny * ny + nz * nz;
-    if (!(std::fabs(m) >= 1e-9)) {
+    if (!(fabs(m) >= 1e-9)) {
         return FALSO;  // parallel planes (or NaN): nothing is written
     }
 
@@ -165,7 +165,7 @@ extern "C" void mt_proyecta_punto_sobre_recta_3D(double px, double py, double pz
                                                  double y1, double z1, double x2, double y2,
                                                  double z2, double *xp, double *yp, double *zp) {
     const double cuad_dist = (CUAD(x2 - x1) + CUAD(y2 - y1)) + CUAD(z2 - z1);
-    VV_CHECK(cuad_dist > 0., "cuad_dist > 0.");
+    VV_REQUIRE(cuad_dist > 0.);
 
     const double t =
         ((x2 - x1) * (px - x1) + (y2 - y1) * (py - y1) + (z2 - z1) * (pz - z1)) / cuad_dist;
@@ -177,9 +177,9 @@ extern "C" void mt_proyecta_punto_sobre_recta_3D(double px, double py, double pz
 
 extern "C" void mt_interpola_x_recta3D(double x1, double y1, double z1, double x2, double y2,
                                        double z2, double xc, double *yc, double *zc) {
-    VV_CHECK((yc) != NULL, "(yc) != NULL");
-    VV_CHECK((zc) != NULL, "(zc) != NULL");
-    VV_CHECK(x1 < x2, "x1 < x2");
+    VV_REQUIRE_PTR(yc);
+    VV_REQUIRE_PTR(zc);
+    VV_REQUIRE(x1 < x2);
 
     const double t = (xc - x1) / (x2 - x1);
     i_escribe(yc, y1 + t * (y2 - y1));
@@ -189,9 +189,9 @@ extern "C" void mt_interpola_x_recta3D(double x1, double y1, double z1, double x
 extern "C" void mt_vector_director_de_dos_puntos_3D(double x1, double y1, double z1, double x2,
                                                     double y2, double z2, double *Ux, double *Uy,
                                                     double *Uz) {
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
-    VV_CHECK((Uz) != NULL, "(Uz) != NULL");
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
+    VV_REQUIRE_PTR(Uz);
 
     double ux = x2 - x1, uy = y2 - y1, uz = z2 - z1;
     mt_pasar_a_unitario_3D(&ux, &uy, &uz);
@@ -202,9 +202,9 @@ extern "C" void mt_vector_director_de_dos_puntos_3D(double x1, double y1, double
 
 extern "C" void mt_desplaza_punto_3D(double *Xo, double *Yo, double *Zo, double Ux, double Uy,
                                      double Uz, double distancia) {
-    VV_CHECK((Xo) != NULL, "(Xo) != NULL");
-    VV_CHECK((Yo) != NULL, "(Yo) != NULL");
-    VV_CHECK((Zo) != NULL, "(Zo) != NULL");
+    VV_REQUIRE_PTR(Xo);
+    VV_REQUIRE_PTR(Yo);
+    VV_REQUIRE_PTR(Zo);
 
     if (Xo != nullptr) {
         *Xo += distancia * Ux;
@@ -230,7 +230,7 @@ extern "C" vantbool mt_son_tres_puntos3D_en_linea(double x1, double y1, double z
     mt_vector_director_de_dos_puntos_3D(x1, y1, z1, x2, y2, z2, &ux, &uy, &uz);
     mt_vector_director_de_dos_puntos_3D(x2, y2, z2, x3, y3, z3, &vx, &vy, &vz);
     const double p = mt_producto_escalar(ux, uy, uz, vx, vy, vz);
-    return i_bool(std::fabs(std::fabs(p) - 1.) < 1e-5);
+    return i_vantbool(fabs(fabs(p) - 1.) < 1e-5);
 }
 
 extern "C" vantbool mt_punto_intermedio_entre_dos(double x1, double y1, double z1, double x2,
@@ -247,9 +247,9 @@ extern "C" vantbool mt_punto_intermedio_entre_dos(double x1, double y1, double z
     mt_vector_director_de_dos_puntos_3D(x1, y1, z1, x3, y3, z3, &bx, &by, &bz);
     mt_vector_director_de_dos_puntos_3D(x2, y2, z2, x3, y3, z3, &cx, &cy, &cz);
     // P1 -> P3 has the sense of P1 -> P2, and P2 -> P3 the opposite one.
-    return i_bool(std::fabs(ax - bx) < 1e-8 && std::fabs(ay - by) < 1e-8 &&
-                  std::fabs(az - bz) < 1e-8 && std::fabs(ax + cx) < 1e-8 &&
-                  std::fabs(ay + cy) < 1e-8 && std::fabs(az + cz) < 1e-8);
+    return i_vantbool(fabs(ax - bx) < 1e-8 && fabs(ay - by) < 1e-8 &&
+                      fabs(az - bz) < 1e-8 && fabs(ax + cx) < 1e-8 &&
+                      fabs(ay + cy) < 1e-8 && fabs(az + cz) < 1e-8);
 }
 
 // ---- parallel unit vectors ---------------------------------------------------
@@ -259,7 +259,7 @@ extern "C" vantbool vovavavi_son_vectores2D_unitarios_paralelos(double Ux1, doub
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
     const double producto_escalar = mt_producto_escalar_2D(Ux1, Uy1, Ux2, Uy2);
-    return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);
+    return i_vantbool(fabs(fabs(producto_escalar) - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores2D_unitarios_paralelos_y_mismo_sentido(double Ux1,
@@ -269,7 +269,7 @@ extern "C" vantbool vovavavi_son_vectores2D_unitarios_paralelos_y_mismo_sentido(
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
     const double producto_escalar = mt_producto_escalar_2D(Ux1, Uy1, Ux2, Uy2);
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    return i_vantbool(fabs(producto_escalar - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores2D_unitarios_paralelos(double Ux1,
@@ -279,9 +279,9 @@ extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores2D_unitarios_paralelos
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
     const double producto_escalar = mt_producto_escalar_2D(Ux1, Uy1, Ux2, Uy2);
-    VV_CHECK(std::fabs(std::fabs(producto_escalar) - 1.) < .00001,
-             "fabs(fabs(producto_escalar) - 1.) < .00001");
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    VV_REQUIRE(fabs(fabs(producto_escalar) - 1.) < .00001);
+
+    return i_vantbool(fabs(producto_escalar - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos(double Ux1, double Uy1, double Uz1,
@@ -290,7 +290,7 @@ extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos(double Ux1, doub
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    return i_bool(std::fabs(std::fabs(producto_escalar) - 1.) < 1e-5);
+    return i_vantbool(fabs(fabs(producto_escalar) - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_mismo_sentido(
@@ -298,7 +298,7 @@ extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_mismo_sentido(
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    return i_vantbool(fabs(producto_escalar - 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_distinto_sentido(
@@ -306,7 +306,7 @@ extern "C" vantbool vovavavi_son_vectores3D_unitarios_paralelos_y_distinto_senti
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    return i_bool(std::fabs(producto_escalar + 1.) < 1e-5);
+    return i_vantbool(fabs(producto_escalar + 1.) < 1e-5);
 }
 
 extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos(
@@ -314,7 +314,7 @@ extern "C" vantbool vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos
     i_comprueba_vector_unitario_3D(Ux1, Uy1, Uz1);
     i_comprueba_vector_unitario_3D(Ux2, Uy2, Uz2);
     const double producto_escalar = mt_producto_escalar(Ux1, Uy1, Uz1, Ux2, Uy2, Uz2);
-    VV_CHECK(std::fabs(std::fabs(producto_escalar) - 1.) < .00001,
-             "fabs(fabs(producto_escalar) - 1.) < .00001");
-    return i_bool(std::fabs(producto_escalar - 1.) < 1e-5);
+    VV_REQUIRE(fabs(fabs(producto_escalar) - 1.) < .00001);
+
+    return i_vantbool(fabs(producto_escalar - 1.) < 1e-5);
 }

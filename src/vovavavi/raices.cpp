@@ -55,7 +55,7 @@ double i_raiz_ecuacion_tercer_grado(double a, double b, double c, double d, int1
             const double z1 = std::cos(fi / 3.) * (r + r) - nb / 3.;
             const double z2 = std::cos(kPiTercios - fi / 3.) * (r * -2.) - nb / 3.;
             const double z3 = std::cos(fi / 3. + kPiTercios) * (r * -2.) - nb / 3.;
-            VV_CHECK(z1 > 0. || z2 > 0. || z3 > 0., "z1 > 0. || z2 > 0. || z3 > 0.");
+            VV_REQUIRE(z1 > 0. || z2 > 0. || z3 > 0.);
             z = 0.;
             for (const double zi : {z1, z2, z3}) {
                 if (zi > 0. && (z == 0. || zi < z)) {
@@ -64,12 +64,12 @@ double i_raiz_ecuacion_tercer_grado(double a, double b, double c, double d, int1
             }
         }
     }
-    VV_CHECK(z >= 0., "z >= 0.");
+    VV_REQUIRE(z >= 0.);
     // Residual with the coefficients as given.
     const double z3 = CUBO(z);
     const double z2 = CUAD(z);
     const double res = z3 * a + z2 * b + c * z + d;
-    VV_CHECK(!(std::fabs(res) >= 0.0001), "fabs(res) < 0.0001");
+    VV_CHECK(!(fabs(res) >= 0.0001), "fabs(res) < 0.0001");
     return z;
 }
 
@@ -78,24 +78,24 @@ double i_raiz_ecuacion_tercer_grado(double a, double b, double c, double d, int1
 double i_discriminante_ecuacion_segundo_grado(double a, double b, double c) {
     const double tol = CUAD(a) * 1e-6;
     double D = CUAD(b) - 4. * a * c;
-    if ((D < 0. && std::fabs(D) < tol) || std::isnan(D)) {
+    if ((D < 0. && fabs(D) < tol) || std::isnan(D)) {
         D = 0.;
     }
     return D;
 }
 
-extern "C" {
+// The exports, each defined with C linkage.
 
-double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
+extern "C" double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
     if (a == 0. || std::isnan(a)) {
         return i_raiz_ecuacion_primer_grado(b, c);
     }
     const double discr = CUAD(b) - 4. * a * c;
-    VV_CHECK(discr >= 0., "discr >= 0.");
+    VV_REQUIRE(discr >= 0.);
     const double c2 = RAIZ(discr) / (2. * a);
     const double c1 = -b / (2. * a);
     if (c1 > 0.) {
-        VV_CHECK(c2 > c1, "c2 > c1");
+        VV_REQUIRE(c2 > c1);
     } else {
         VV_CHECK(!(c2 < -c1), "c2 >= -c1");
     }
@@ -103,7 +103,7 @@ double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
 }
 
 [[gnu::noinline]] static void i_raices_comprobadas(double a, double b, double c, double *r1, double *r2) {  // export at the end
-    VV_CHECK(r1 && r2, "r1 && r2");
+    VV_REQUIRE(r1 && r2);
     const double D = i_discriminante_ecuacion_segundo_grado(a, b, c);
     VV_CHECK(D >= 0., "discr >= 0.");
     const double s = RAIZ(D);
@@ -118,15 +118,13 @@ double mt_raiz_positiva_ecuacion_segundo_grado(double a, double b, double c) {
     }
 }
 
-double mt_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
+extern "C" double mt_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
     return i_raiz_ecuacion_tercer_grado(a, b, c, d, 1);
 }
 
-double mt_primera_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
+extern "C" double mt_primera_raiz_positiva_ecuacion_tercer_grado(double a, double b, double c, double d) {
     return i_raiz_ecuacion_tercer_grado(a, b, c, d, 0);
 }
-
-}  // extern "C"
 
 namespace {
 

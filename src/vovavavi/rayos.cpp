@@ -55,7 +55,7 @@ vantbool i_corte_con_recta_del_segmento(double x0, double y0, double mr, double 
 // t of the cut's foot along the segment lies within [0, 1].
 bool i_dentro_del_segmento(double x, double y, double x1, double y1, double x2, double y2) {
     double t;
-    mt_posicion_relativa_a_segmento(x, y, x1, y1, x2, y2, &t, NULL, NULL, NULL);
+    mt_posicion_relativa_a_segmento(x, y, x1, y1, x2, y2, &t, nullptr, nullptr, nullptr);
     return !(t < 0 || t > 1);
 }
 
@@ -64,12 +64,12 @@ bool i_dentro_del_segmento(double x, double y, double x1, double y1, double x2, 
 extern "C" vantbool mt_interseccion_rayo_segmento(double x0, double y0, double angulo, double x1,
                                                   double y1, double x2, double y2, double *x,
                                                   double *y) {
-    VV_CHECK((x) != NULL, "(x) != NULL");
-    VV_CHECK((y) != NULL, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
     // A missing output gets local storage: the cut is still computed and tested.
     double xl, yl;
-    double *px = x != NULL ? x : &xl;
-    double *py = y != NULL ? y : &yl;
+    double *px = x != nullptr ? x : &xl;
+    double *py = y != nullptr ? y : &yl;
 
     const double mr = tan(angulo);
     if (i_corte_con_recta_del_segmento(x0, y0, mr, cos(angulo), x1, y1, x2, y2, px, py) == FALSO) {
@@ -83,11 +83,11 @@ extern "C" vantbool mt_interseccion_lref_segmento_seno_coseno(double x0, double 
                                                               double coseno, double x1,
                                                               double y1, double x2, double y2,
                                                               double *x, double *y) {
-    VV_CHECK((x) != NULL, "(x) != NULL");
-    VV_CHECK((y) != NULL, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
     double xl, yl;
-    double *px = x != NULL ? x : &xl;
-    double *py = y != NULL ? y : &yl;
+    double *px = x != nullptr ? x : &xl;
+    double *py = y != nullptr ? y : &yl;
 
     const double mr = seno / coseno;
     if (i_corte_con_recta_del_segmento(x0, y0, mr, coseno, x1, y1, x2, y2, px, py) == FALSO) {

@@ -23,8 +23,8 @@ void i_comprueba_vector_unitario_2D(double Ux, double Uy) {
     VV_CHECK(!(fabs((Ux * Ux + Uy * Uy) - 1.) >= 1e-6), "ABS((Ux * Ux + Uy * Uy) - 1.) < 1e-6");
 }
 
-void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double *l, double *Ux, double *Uy,
-                              const char *modulo, vv_int linea) {
+extern "C" void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double *l, double *Ux, double *Uy,
+                                         const char *modulo, vv_int linea) {
     double dx, dy, dbl_long, ux, uy;
 
     dx = x2 - x1;
@@ -63,18 +63,18 @@ void f_mt_parametros_segmento(double x1, double y1, double x2, double y2, double
         i_divide2(dx, dy, dbl_long, dbl_long, ux, uy);
     }
 
-    if (l != NULL)
+    if (l != nullptr)
         *l = dbl_long;
-    if (Ux != NULL)
+    if (Ux != nullptr)
         *Ux = ux;
-    if (Uy != NULL)
+    if (Uy != nullptr)
         *Uy = uy;
 }
 
-void mt_longitud_segmento(double x1, double y1, double x2, double y2, double *l) {
+extern "C" void mt_longitud_segmento(double x1, double y1, double x2, double y2, double *l) {
     double dx, dy, dbl_long;
 
-    VV_CHECK(l != NULL, "l != NULL");
+    VV_CHECK(l != nullptr, "l != NULL");
 
     dx = x2 - x1;
     dy = y2 - y1;
@@ -86,17 +86,17 @@ void mt_longitud_segmento(double x1, double y1, double x2, double y2, double *l)
     else
         dbl_long = RAIZ(dx * dx + dy * dy);
 
-    if (l != NULL)
+    if (l != nullptr)
         *l = dbl_long;
 }
 
-void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double *xm, double *ym) {
-    VV_CHECK((xm) != NULL, "(xm) != NULL");
-    VV_CHECK((ym) != NULL, "(ym) != NULL");
+extern "C" void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double *xm, double *ym) {
+    VV_REQUIRE_PTR(xm);
+    VV_REQUIRE_PTR(ym);
 
-    if (xm != NULL)
+    if (xm != nullptr)
         *xm = (x1 + x2) / 2.0;
-    if (ym != NULL)
+    if (ym != nullptr)
         *ym = (y1 + y2) / 2.0;
 }
 
@@ -104,10 +104,10 @@ void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double 
 [[gnu::noinline]] static double i_distancia_a_segmento(double x, double y, double x1, double y1, double x2,
                                                        double y2, double *x3, double *y3) {
     double l, Ux, Uy, t, n, distancia, xc, yc;
-    if (x3 != NULL)
-        VV_CHECK(y3 != NULL, "y3 != NULL");
+    if (x3 != nullptr)
+        VV_CHECK(y3 != nullptr, "y3 != NULL");
     else
-        VV_CHECK(y3 == NULL, "y3 == NULL");
+        VV_CHECK(y3 == nullptr, "y3 == NULL");
 
     if (x1 == x2 && y1 == y2) {
         xc = x1;
@@ -133,78 +133,78 @@ void mt_punto_medio_segmento(double x1, double y1, double x2, double y2, double 
         }
     }
 
-    if (x3 != NULL) {
+    if (x3 != nullptr) {
         *x3 = xc;
-        VV_CHECK((y3) != NULL, "(y3) != NULL");
-        if (y3 != NULL)
+        VV_REQUIRE_PTR(y3);
+        if (y3 != nullptr)
             *y3 = yc;
     }
 
     return distancia;
 }
 
-double mt_distancia_a_recta(double x, double y, double x1, double y1, double x2, double y2, double *x3,
-                            double *y3) {
+extern "C" double mt_distancia_a_recta(double x, double y, double x1, double y1, double x2,
+                                       double y2, double *x3, double *y3) {
     double l, Ux, Uy, t, n;
 
     f_mt_parametros_segmento(x1, y1, x2, y2, &l, &Ux, &Uy, VV_LABEL, __LINE__);
     t = (x - x1) * Ux + (y - y1) * Uy;
     n = (y - y1) * Ux - (x - x1) * Uy;
 
-    if (x3 != NULL) {
-        VV_CHECK(y3 != NULL, "y3 != NULL");
+    if (x3 != nullptr) {
+        VV_CHECK(y3 != nullptr, "y3 != NULL");
         *x3 = x1 + t * Ux;
-        if (y3 != NULL)
+        if (y3 != nullptr)
             *y3 = y1 + t * Uy;
     } else
-        VV_CHECK(y3 == NULL, "y3 == NULL");
+        VV_CHECK(y3 == nullptr, "y3 == NULL");
 
     return fabs(n);
 }
 
-void mt_distancias_tangente_y_normal_a_segmento(double x, double y, double x1, double y1, double x2,
-                                                double y2, double *l, double *t, double *n, double *xp,
-                                                double *yp) {
+extern "C" void mt_distancias_tangente_y_normal_a_segmento(double x, double y, double x1, double y1, double x2,
+                                                           double y2, double *l, double *t, double *n, double *xp,
+                                                           double *yp) {
     double Ux, Uy, tt, nn;
 
-    VV_CHECK((l) != NULL, "(l) != NULL");
-    VV_CHECK((t) != NULL, "(t) != NULL");
-    VV_CHECK((n) != NULL, "(n) != NULL");
+    VV_REQUIRE_PTR(l);
+    VV_REQUIRE_PTR(t);
+    VV_REQUIRE_PTR(n);
 
     f_mt_parametros_segmento(x1, y1, x2, y2, l, &Ux, &Uy, VV_LABEL, __LINE__);
 
     tt = (x - x1) * Ux + (y - y1) * Uy;
     nn = (y - y1) * Ux - (x - x1) * Uy;
-    if (t != NULL)
+    if (t != nullptr)
         *t = tt;
-    if (n != NULL)
+    if (n != nullptr)
         *n = nn;
 
-    if (xp != NULL)
+    if (xp != nullptr)
         *xp = Ux * tt + x1;
-    if (yp != NULL)
+    if (yp != nullptr)
         *yp = Uy * tt + y1;
 }
 
-void mt_posicion_relativa_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
-                                     double *t, double *n, double *x3, double *y3) {
+extern "C" void mt_posicion_relativa_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
+                                                double *t, double *n, double *x3, double *y3) {
     double l, Ux, Uy, tt, nn;
 
     f_mt_parametros_segmento(x1, y1, x2, y2, &l, &Ux, &Uy, VV_LABEL, __LINE__);
     tt = (x - x1) * Ux + (y - y1) * Uy;
     nn = (y - y1) * Ux - (x - x1) * Uy;
 
-    if (x3 != NULL) {
-        VV_CHECK(y3 != NULL, "y3 != NULL");
+    if (x3 != nullptr) {
+        VV_CHECK(y3 != nullptr, "y3 != NULL");
         *x3 = tt * Ux + x1;
-        if (y3 != NULL)
+        if (y3 != nullptr)
             *y3 = tt * Uy + y1;
     } else {
-        VV_CHECK(t != NULL || n != NULL, "t != NULL || n != NULL");
-        VV_CHECK(y3 == NULL, "y3 == NULL");
+        VV_CHECK(t != nullptr || n != nullptr, "t != NULL || n != NULL");
+        VV_CHECK(y3 == nullptr, "y3 == NULL");
     }
 
-    if (t != NULL) {
+    if (t != nullptr) {
         double a = fabs(tt);
         double b = fabs(l - tt);
 
@@ -217,40 +217,40 @@ void mt_posicion_relativa_a_segmento(double x, double y, double x1, double y1, d
         *t = tt / l;
     }
 
-    if (n != NULL)
+    if (n != nullptr)
         *n = nn;
 }
 
-vantbool mt_punto_pertenece_a_segmento_prec(double x, double y, double x1, double y1, double x2, double y2,
-                                            double prec) {
+extern "C" vantbool mt_punto_pertenece_a_segmento_prec(double x, double y, double x1, double y1,
+                                                       double x2, double y2, double prec) {
     double xc, yc;
     double d = mt_distancia_a_segmento(x, y, x1, y1, x2, y2, &xc, &yc);
 
     return d < prec ? CIERTO : FALSO;
 }
 
-vantbool mt_punto_pertenece_a_segmento(double x, double y, double x1, double y1, double x2, double y2) {
+extern "C" vantbool mt_punto_pertenece_a_segmento(double x, double y, double x1, double y1, double x2, double y2) {
     return mt_punto_pertenece_a_segmento_prec(x, y, x1, y1, x2, y2, 0.01);
 }
 
-vantbool mt_son_paralelas_rectas(double xa1, double ya1, double xa2, double ya2, double xb1, double yb1,
-                                 double xb2, double yb2) {
+extern "C" vantbool mt_son_paralelas_rectas(double xa1, double ya1, double xa2, double ya2,
+                                            double xb1, double yb1, double xb2, double yb2) {
     double Uxa, Uya, Uxb, Uyb;
 
-    f_mt_parametros_segmento(xa1, ya1, xa2, ya2, NULL, &Uxa, &Uya, VV_LABEL, __LINE__);
-    f_mt_parametros_segmento(xb1, yb1, xb2, yb2, NULL, &Uxb, &Uyb, VV_LABEL, __LINE__);
+    f_mt_parametros_segmento(xa1, ya1, xa2, ya2, nullptr, &Uxa, &Uya, VV_LABEL, __LINE__);
+    f_mt_parametros_segmento(xb1, yb1, xb2, yb2, nullptr, &Uxb, &Uyb, VV_LABEL, __LINE__);
 
     return fabs(Uxa * Uyb - Uya * Uxb) < 1e-6 ? CIERTO : FALSO;
 }
 
-void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, double xb1, double yb1, double xb2,
-                           double yb2, double *x, double *y) {
+extern "C" void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, double xb1, double yb1, double xb2,
+                                      double yb2, double *x, double *y) {
     const double Eps = 1e-12;
     const double Eps2 = 1e-12;
     double difxa, difxb, a1, a2, b1, b2, xc, yc;
 
-    VV_CHECK((x) != NULL, "(x) != NULL");
-    VV_CHECK((y) != NULL, "(y) != NULL");
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
 
     difxa = fabs(xa2 - xa1);
     difxb = fabs(xb2 - xb1);
@@ -282,20 +282,20 @@ void mt_punto_corte_rectas(double xa1, double ya1, double xa2, double ya2, doubl
         return;
     }
 
-    if (x != NULL)
+    if (x != nullptr)
         *x = xc;
-    if (y != NULL)
+    if (y != nullptr)
         *y = yc;
 }
 
-vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, double Ux1, double Uy1,
-                                                    double px2, double py2, double Ux2, double Uy2,
-                                                    double *x_punto_de_corte_si_existe,
-                                                    double *y_punto_de_corte_si_existe) {
+extern "C" vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, double Ux1, double Uy1,
+                                                               double px2, double py2, double Ux2, double Uy2,
+                                                               double *x_punto_de_corte_si_existe,
+                                                               double *y_punto_de_corte_si_existe) {
     double A1, B1, C1, A2, B2, C2, det;
 
-    VV_CHECK((x_punto_de_corte_si_existe) != NULL, "(x_punto_de_corte_si_existe) != NULL");
-    VV_CHECK((y_punto_de_corte_si_existe) != NULL, "(y_punto_de_corte_si_existe) != NULL");
+    VV_REQUIRE_PTR(x_punto_de_corte_si_existe);
+    VV_REQUIRE_PTR(y_punto_de_corte_si_existe);
 
     i_comprueba_vector_unitario_2D(Ux1, Uy1);
     i_comprueba_vector_unitario_2D(Ux2, Uy2);
@@ -312,17 +312,17 @@ vantbool mt_existe_interseccion_entre_dos_rectas_2D(double px1, double py1, doub
     if (!(fabs(det) >= 1e-9))
         return FALSO;
 
-    if (x_punto_de_corte_si_existe != NULL)
+    if (x_punto_de_corte_si_existe != nullptr)
         *x_punto_de_corte_si_existe = -(C1 * B2 - B1 * C2) / det;
-    if (y_punto_de_corte_si_existe != NULL)
+    if (y_punto_de_corte_si_existe != nullptr)
         *y_punto_de_corte_si_existe = (C1 * A2 - A1 * C2) / det;
     return CIERTO;
 }
 
-vantbool mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(double xa1, double ya1, double xa2,
-                                                                     double ya2, double xb1, double yb1,
-                                                                     double xb2, double yb2, double *x,
-                                                                     double *y) {
+extern "C" vantbool mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(double xa1, double ya1, double xa2,
+                                                                                double ya2, double xb1, double yb1,
+                                                                                double xb2, double yb2, double *x,
+                                                                                double *y) {
     double Uxa, Uya, Uxb, Uyb;
 
     mt_vector_director_de_dos_puntos_2D(xa1, ya1, xa2, ya2, &Uxa, &Uya);
@@ -331,15 +331,15 @@ vantbool mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(double xa1,
     return mt_existe_interseccion_entre_dos_rectas_2D(xa1, ya1, Uxa, Uya, xb1, yb1, Uxb, Uyb, x, y);
 }
 
-void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2, double *y2,
-                                              double distancia) {
+extern "C" void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2,
+                                                         double *y2, double distancia) {
     double d, Ux, Uy;
 
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
-    if (x1 == NULL || y1 == NULL || x2 == NULL || y2 == NULL)
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
+    if (x1 == nullptr || y1 == nullptr || x2 == nullptr || y2 == nullptr)
         return;
 
     if (fabs(*x1 - *x2) < 1e-7) {
@@ -365,13 +365,13 @@ void mt_desplaza_puntos_de_recta_lateralmente(double *x1, double *y1, double *x2
     *y2 = *y2 - Ux * distancia;
 }
 
-void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1, double *x2, double *y2) {
+extern "C" void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1, double *x2, double *y2) {
     double px1, py1, px2, py2;
 
-    VV_CHECK((x1) != NULL, "(x1) != NULL");
-    VV_CHECK((y1) != NULL, "(y1) != NULL");
-    VV_CHECK((x2) != NULL, "(x2) != NULL");
-    VV_CHECK((y2) != NULL, "(y2) != NULL");
+    VV_REQUIRE_PTR(x1);
+    VV_REQUIRE_PTR(y1);
+    VV_REQUIRE_PTR(x2);
+    VV_REQUIRE_PTR(y2);
 
     if (fabs(a) <= fabs(b)) {
         px1 = 0.;
@@ -385,32 +385,32 @@ void mt_dos_puntos_de_recta(double a, double b, double c, double *x1, double *y1
         py2 = 1.;
     }
 
-    if (x1 != NULL)
+    if (x1 != nullptr)
         *x1 = px1;
-    if (y1 != NULL)
+    if (y1 != nullptr)
         *y1 = py1;
-    if (x2 != NULL)
+    if (x2 != nullptr)
         *x2 = px2;
-    if (y2 != NULL)
+    if (y2 != nullptr)
         *y2 = py2;
 }
 
-double mt_interpola_X_recta(double x1, double y1, double x2, double y2, double x) {
-    VV_CHECK(x1 != x2, "x1 != x2");
+extern "C" double mt_interpola_X_recta(double x1, double y1, double x2, double y2, double x) {
+    VV_REQUIRE(x1 != x2);
     return (y2 - y1) * ((x - x1) / (x2 - x1)) + y1;
 }
 
-double mt_interpola_Y_recta(double x1, double y1, double x2, double y2, double y) {
-    VV_CHECK(y1 != y2, "y1 != y2");
+extern "C" double mt_interpola_Y_recta(double x1, double y1, double x2, double y2, double y) {
+    VV_REQUIRE(y1 != y2);
     return (x2 - x1) * ((y - y1) / (y2 - y1)) + x1;
 }
 
-double mt_distancia_a_segmento(double x, double y, double x1, double y1, double x2, double y2, double *x3,
-                               double *y3) {
+extern "C" double mt_distancia_a_segmento(double x, double y, double x1, double y1, double x2,
+                                          double y2, double *x3, double *y3) {
     // Paired outputs and a segment on which no check can fail: no report.
     double d, xc, yc;
-    if ((x3 == NULL) == (y3 == NULL) && i_distancia_a_segmento_corriente(x, y, x1, y1, x2, y2, d, xc, yc)) {
-        if (x3 != NULL) {
+    if ((x3 == nullptr) == (y3 == nullptr) && i_distancia_a_segmento_corriente(x, y, x1, y1, x2, y2, d, xc, yc)) {
+        if (x3 != nullptr) {
             *x3 = xc;
             *y3 = yc;
         }

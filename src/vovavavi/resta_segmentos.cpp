@@ -2,14 +2,14 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <cmath>
 
 namespace {
 
-void i_escribe(double *p, double v) {
-    if (p != nullptr) *p = v;
-}
+// (Blank lines: the reports below keep their line numbers.)
+
 
 void i_escribe_tramo(double *px1, double *py1, double *px2, double *py2, double x1, double y1,
                      double x2, double y2) {
@@ -25,14 +25,14 @@ extern "C" int16_t mt_resta_segmentos(double tol, double xa1, double ya1, double
                                       double xb1, double yb1, double xb2, double yb2, double *a1x,
                                       double *a1y, double *a2x, double *a2y, double *b1x,
                                       double *b1y, double *b2x, double *b2y) {
-    VV_CHECK((a1x) != nullptr, "(a1x) != NULL");
-    VV_CHECK((a1y) != nullptr, "(a1y) != NULL");
-    VV_CHECK((a2x) != nullptr, "(a2x) != NULL");
-    VV_CHECK((a2y) != nullptr, "(a2y) != NULL");
-    VV_CHECK((b1x) != nullptr, "(b1x) != NULL");
-    VV_CHECK((b1y) != nullptr, "(b1y) != NULL");
-    VV_CHECK((b2x) != nullptr, "(b2x) != NULL");
-    VV_CHECK((b2y) != nullptr, "(b2y) != NULL");
+    VV_REQUIRE_PTR(a1x);
+    VV_REQUIRE_PTR(a1y);
+    VV_REQUIRE_PTR(a2x);
+    VV_REQUIRE_PTR(a2y);
+    VV_REQUIRE_PTR(b1x);
+    VV_REQUIRE_PTR(b1y);
+    VV_REQUIRE_PTR(b2x);
+    VV_REQUIRE_PTR(b2y);
 
     // A is taken in B's sense; the remnants are turned back at the end.
     double ax1 = xa1, ay1 = ya1, ax2 = xa2, ay2 = ya2;
@@ -56,7 +56,7 @@ extern "C" int16_t mt_resta_segmentos(double tol, double xa1, double ya1, double
     mt_posicion_relativa_a_segmento(ax1, ay1, xb1, yb1, xb2, yb2, &n1t, &o1, nullptr, nullptr);
     mt_posicion_relativa_a_segmento(ax2, ay2, xb1, yb1, xb2, yb2, &n2t, &o2, nullptr, nullptr);
 
-    if (std::fabs(o1) >= tol || std::fabs(o2) >= tol || (n1t < tn && n2t < tn) ||
+    if (fabs(o1) >= tol || fabs(o2) >= tol || (n1t < tn && n2t < tn) ||
         (n1t > 1 - tn && n2t > 1 - tn)) {
         // No overlap: A itself, as given.
         i_escribe_tramo(a1x, a1y, a2x, a2y, xa1, ya1, xa2, ya2);

@@ -89,8 +89,8 @@ extern "C" void mt_proyectado_a_real(vv_int tipo, double p, double q, double r, 
 
 extern "C" void mt_transforma_coords(double *x, double *y, double x0, double y0, double c,
                                      double s) {
-    VV_CHECK(x != NULL && y != NULL, "x != NULL && y != NULL");
-    if (x == NULL || y == NULL) return;
+    VV_CHECK(x != nullptr && y != nullptr, "x != NULL && y != NULL");
+    if (x == nullptr || y == nullptr) return;
     const double xx = *x;
     const double yy = *y;
     const double t1 = c * xx - s * yy;
@@ -101,8 +101,8 @@ extern "C" void mt_transforma_coords(double *x, double *y, double x0, double y0,
 
 extern "C" void mt_destransforma_coords(double *x, double *y, double x0, double y0, double c,
                                         double s) {
-    VV_CHECK(x != NULL && y != NULL, "x != NULL && y != NULL");
-    if (x == NULL || y == NULL) return;
+    VV_CHECK(x != nullptr && y != nullptr, "x != NULL && y != NULL");
+    if (x == nullptr || y == nullptr) return;
     const double dx = *x - x0;
     const double dy = *y - y0;
     *x = dx * c + dy * s;
@@ -112,29 +112,29 @@ extern "C" void mt_destransforma_coords(double *x, double *y, double x0, double 
 extern "C" void mt_desplaza_punto(double x0, double y0, double d_longitudinal,
                                   double d_transversal, double c, double s, double *x,
                                   double *y) {
-    VV_CHECK(x != NULL && y != NULL, "x != NULL && y != NULL");
-    if (x == NULL || y == NULL) return;
+    VV_CHECK(x != nullptr && y != nullptr, "x != NULL && y != NULL");
+    if (x == nullptr || y == nullptr) return;
     *x = (d_longitudinal * c + x0) + (-s) * d_transversal;
     *y = (d_longitudinal * s + y0) + d_transversal * c;
 }
 
 extern "C" void mt_transforma_coords_con_escala(double *x, double *y, double x0, double y0,
                                                 double c, double s, double divEscala) {
-    VV_CHECK(x, "x");
-    VV_CHECK(y, "y");
+    VV_REQUIRE(x);
+    VV_REQUIRE(y);
     // A NaN divisor fails the check as well.
     VV_CHECK(divEscala < 0.0 || divEscala > 0.0, "divEscala != 0.0");
     mt_transforma_coords(x, y, x0, y0, c, s);
-    if (x == NULL || y == NULL) return;
+    if (x == nullptr || y == nullptr) return;
     *x = (*x - x0) / divEscala + x0;
     *y = (*y - y0) / divEscala + y0;
 }
 
 extern "C" void mt_gira_coords_respecto_a_un_punto(double *x, double *y, double xc, double yc,
                                                    double c, double s) {
-    VV_CHECK((x) != NULL, "(x) != NULL");
-    VV_CHECK((y) != NULL, "(y) != NULL");
-    if (x == NULL || y == NULL) return;
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
+    if (x == nullptr || y == nullptr) return;
     // Exact tests: a point that does not move keeps its bits.
     if (*x == xc && *y == yc) return;
     if (c == 1.0 && s == 0.0) return;
@@ -147,12 +147,12 @@ extern "C" void mt_gira_coords_respecto_a_un_punto(double *x, double *y, double 
 
 extern "C" void mt_gira_xy_sentido_horario(double x, double y, double c, double s, double *xg,
                                            double *yg) {
-    VV_CHECK((xg) != NULL, "(xg) != NULL");
-    VV_CHECK((yg) != NULL, "(yg) != NULL");
+    VV_REQUIRE_PTR(xg);
+    VV_REQUIRE_PTR(yg);
     const double uno = c * c + s * s;
-    VV_CHECK(fabs(uno - 1.) < 0.0001, "fabs(uno - 1.) < 0.0001");
-    if (xg != NULL) *xg = x * c + y * s;
-    if (yg != NULL) *yg = (-s) * x + y * c;
+    VV_REQUIRE(fabs(uno - 1.) < 0.0001);
+    if (xg != nullptr) *xg = x * c + y * s;
+    if (yg != nullptr) *yg = (-s) * x + y * c;
 }
 
 extern "C" void mt_transforma_coords_con_origen_y_diferentes_escalas(double *x, double *y,
@@ -160,11 +160,11 @@ extern "C" void mt_transforma_coords_con_origen_y_diferentes_escalas(double *x, 
                                                                      double dx, double dy,
                                                                      double ex, double ey,
                                                                      double angulo) {
-    if (x == NULL || y == NULL) {
+    if (x == nullptr || y == nullptr) {
         // Nothing to transform; the rotation step still reports the null pointers.
         double px = 0.0;
         double py = 0.0;
-        mt_gira_coords_respecto_a_un_punto(x ? &px : NULL, y ? &py : NULL, 0.0, 0.0, cos(angulo),
+        mt_gira_coords_respecto_a_un_punto(x ? &px : nullptr, y ? &py : nullptr, 0.0, 0.0, cos(angulo),
                                            sin(angulo));
         return;
     }
@@ -182,14 +182,14 @@ extern "C" void mt_transforma_coords_con_origen_y_diferentes_escalas(double *x, 
 extern "C" void mt_transforma_coords_con_origen_escala_giro_y_desplazamiento(
     double *x, double *y, double x0, double y0, double giro1, double ex, double ey, double giro2,
     double dx, double dy) {
-    VV_CHECK((x) != NULL, "(x) != NULL");
-    VV_CHECK((y) != NULL, "(y) != NULL");
-    if (x == NULL || y == NULL) {
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
+    if (x == nullptr || y == nullptr) {
         // Nothing to transform; each rotation step still reports the null pointers.
         double px = 0.0;
         double py = 0.0;
-        double *gx = x ? &px : NULL;
-        double *gy = y ? &py : NULL;
+        double *gx = x ? &px : nullptr;
+        double *gy = y ? &py : nullptr;
         if (i_hay_giro(giro1)) mt_gira_coords_respecto_a_un_punto(gx, gy, 0.0, 0.0, 1.0, 0.0);
         if (i_hay_giro(giro2)) mt_gira_coords_respecto_a_un_punto(gx, gy, 0.0, 0.0, 1.0, 0.0);
         if (i_hay_giro(giro1)) mt_gira_coords_respecto_a_un_punto(gx, gy, 0.0, 0.0, 1.0, 0.0);

@@ -3,6 +3,7 @@
 #define VV_LABEL VV_LABEL_VOVAVAVI
 #include "report/check.h"
 #include "vovavavi.h"
+#include "vovavavi/comun.h"
 
 #include <atomic>
 #include <cfloat>
@@ -20,18 +21,17 @@ namespace {
 std::atomic<int16_t> s_primera_llamada{1};
 std::atomic<int16_t> s_redondear{0};
 
-// d truncated toward zero to 64 bits, low 16 bits kept (two's complement for
-// negatives).  NaN and magnitudes of 2^63 or more give 0 (the cast would be
-// undefined there).
-uint16_t i_bits_bajos_16(double d) {
-    if (!(std::fabs(d) < 9223372036854775808.0)) {
-        return 0;
-    }
-    return static_cast<uint16_t>(static_cast<uint64_t>(static_cast<int64_t>(d)));
-}
+// d truncated toward zero, low 16 bits kept (0 for NaN and magnitudes of 2^63
+// or more).
+uint16_t i_bits_bajos_16(double d) { return static_cast<uint16_t>(i_bits_bajos_32(d)); }
+// (Blank lines: the reports below keep their line numbers.)
+
+
+
+
 
 uint16_t i_metros_a_cm_ushort(double metros) {
-    VV_CHECK(metros >= 0., "metros >= 0.");
+    VV_REQUIRE(metros >= 0.);
     const double d = std::floor(metros * 100 + 0.5);
     // Reported only when d exceeds the bound: a NaN passes.
     VV_CHECK(!(d > USHRT_MAX), "d <= USHRT_MAX");
@@ -51,7 +51,7 @@ extern "C" void mt_redondea_a_cifras_significativas(double *x) {
         return;
     }
 
-    VV_CHECK(x != NULL, "x != NULL");
+    VV_CHECK(x != nullptr, "x != NULL");
     if (x == nullptr) {
         return;
     }
@@ -69,24 +69,24 @@ extern "C" void mt_redondea_a_cifras_significativas(double *x) {
 }
 
 extern "C" double mt_dist_en_metros_a_cm(double dist_en_m) {
-    VV_CHECK(dist_en_m >= 0.0 && dist_en_m < 200.0, "dist_en_m >= 0.0 && dist_en_m < 200.0");
+    VV_REQUIRE(dist_en_m >= 0.0 && dist_en_m < 200.0);
     return std::floor(dist_en_m * 100 + 0.5);
 }
 
 extern "C" unsigned char mt_metros_a_cm_uchar(double metros) {
     const uint16_t d = i_metros_a_cm_ushort(metros);
-    VV_CHECK(d <= UCHAR_MAX, "d <= UCHAR_MAX");
+    VV_REQUIRE(d <= UCHAR_MAX);
     return static_cast<unsigned char>(d & 0xFFu);
 }
 
 extern "C" void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *distancias) {
     if (num == 0) {
-        VV_CHECK(distancias == NULL, "distancias == NULL");
+        VV_CHECK(distancias == nullptr, "distancias == NULL");
         return;
     }
 
     double resto = 0.;
-    VV_CHECK(distancias, "distancias");
+    VV_REQUIRE(distancias);
     if (distancias == nullptr) {
         return;
     }
@@ -100,5 +100,5 @@ extern "C" void mt_convierte_metros_en_cm_con_precision(uint16_t num, double *di
         distancias[i] = cm;
     }
     // Reported only when the remainder exceeds the bound: a NaN passes.
-    VV_CHECK(!(std::fabs(resto) >= 0.0051), "fabs(resto) < 0.0051");
+    VV_CHECK(!(fabs(resto) >= 0.0051), "fabs(resto) < 0.0051");
 }

@@ -5,48 +5,48 @@
 
 #include "vovavavi.h"
 
-double mt_producto_vectorial_plano(double x1, double y1, double x2, double y2) {
+extern "C" double mt_producto_vectorial_plano(double x1, double y1, double x2, double y2) {
     return x1 * y2 - y1 * x2;
 }
 
-double mt_producto_vectorial_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
+extern "C" double mt_producto_vectorial_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
     return (x2 - x1) * (y3 - y2) - (y2 - y1) * (x3 - x2);
 }
 
-double mt_producto_escalar_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
+extern "C" double mt_producto_escalar_3ptos_plano(double x1, double y1, double x2, double y2, double x3, double y3) {
     return (x2 - x1) * (x3 - x2) + (y2 - y1) * (y3 - y2);
 }
 
-double mt_producto_escalar_2D(double x1, double y1, double x2, double y2) {
+extern "C" double mt_producto_escalar_2D(double x1, double y1, double x2, double y2) {
     return x1 * x2 + y1 * y2;
 }
 
-double mt_producto_escalar(double x1, double y1, double z1, double x2, double y2, double z2) {
+extern "C" double mt_producto_escalar(double x1, double y1, double z1, double x2, double y2, double z2) {
     return x1 * x2 + y1 * y2 + z1 * z2;
 }
 
-double mt_producto_escalar_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
-                                 double y3, double z3) {
+extern "C" double mt_producto_escalar_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                            double y3, double z3) {
     return (x2 - x1) * (x3 - x2) + (y2 - y1) * (y3 - y2) + (z2 - z1) * (z3 - z2);
 }
 
-void mt_producto_vectorial(double x1, double y1, double z1, double x2, double y2, double z2, double *c1,
-                           double *c2, double *c3) {
-    VV_CHECK(c1 != NULL && c2 != NULL && c3 != NULL, "c1 != NULL && c2 != NULL && c3 != NULL");
+extern "C" void mt_producto_vectorial(double x1, double y1, double z1, double x2, double y2,
+                                      double z2, double *c1, double *c2, double *c3) {
+    VV_CHECK(c1 != nullptr && c2 != nullptr && c3 != nullptr, "c1 != NULL && c2 != NULL && c3 != NULL");
 
-    if (c1 != NULL)
+    if (c1 != nullptr)
         *c1 = y1 * z2 - z1 * y2;
-    if (c2 != NULL)
+    if (c2 != nullptr)
         *c2 = z1 * x2 - x1 * z2;
-    if (c3 != NULL)
+    if (c3 != nullptr)
         *c3 = x1 * y2 - y1 * x2;
 }
 
-void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
-                                 double y3, double z3, double *c1, double *c2, double *c3) {
+extern "C" void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                                            double y3, double z3, double *c1, double *c2, double *c3) {
     double ux, uy, uz, vx, vy, vz;
 
-    VV_CHECK(c1 != NULL && c2 != NULL && c3 != NULL, "c1 != NULL && c2 != NULL && c3 != NULL");
+    VV_CHECK(c1 != nullptr && c2 != nullptr && c3 != nullptr, "c1 != NULL && c2 != NULL && c3 != NULL");
 
     ux = x2 - x1;
     uy = y2 - y1;
@@ -55,94 +55,94 @@ void mt_producto_vectorial_3ptos(double x1, double y1, double z1, double x2, dou
     vy = y3 - y2;
     vz = z3 - z2;
 
-    if (c1 != NULL)
+    if (c1 != nullptr)
         *c1 = uy * vz - uz * vy;
-    if (c2 != NULL)
+    if (c2 != nullptr)
         *c2 = uz * vx - ux * vz;
-    if (c3 != NULL)
+    if (c3 != nullptr)
         *c3 = ux * vy - uy * vx;
 }
 
-double mt_pseudoDistancia(double x1, double y1, double x2, double y2) {
+extern "C" double mt_pseudoDistancia(double x1, double y1, double x2, double y2) {
     return CUAD(x2 - x1) + CUAD(y2 - y1);
 }
 
-double mt_distancia(double x1, double y1, double x2, double y2) {
+extern "C" double mt_distancia(double x1, double y1, double x2, double y2) {
     return RAIZ(mt_pseudoDistancia(x1, y1, x2, y2));
 }
 
-double mt_pseudoDistancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+extern "C" double mt_pseudoDistancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
     return (CUAD(x2 - x1) + CUAD(y2 - y1)) + CUAD(z2 - z1);
 }
 
-double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
+extern "C" double mt_distancia_3D(double x1, double y1, double z1, double x2, double y2, double z2) {
     return RAIZ(mt_pseudoDistancia_3D(x1, y1, z1, x2, y2, z2));
 }
 
-double mt_modulo_vector_2D(double x, double y) {
+extern "C" double mt_modulo_vector_2D(double x, double y) {
     return RAIZ(x * x + y * y);
 }
 
-double mt_modulo_vector_3D(double x, double y, double z) {
+extern "C" double mt_modulo_vector_3D(double x, double y, double z) {
     return RAIZ(x * x + y * y + z * z);
 }
 
-void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
+extern "C" void mt_pasar_a_unitario_2D(double *Ux, double *Uy) {
     double modulo;
 
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
-    if (Ux == NULL || Uy == NULL)
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
+    if (Ux == nullptr || Uy == nullptr)
         return;
 
     modulo = mt_modulo_vector_2D(*Ux, *Uy);
-    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+    VV_REQUIRE(modulo > .0000000000000001);
 
     *Ux = *Ux / modulo;
     *Uy = *Uy / modulo;
 }
 
-void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
+extern "C" void mt_pasar_a_unitario_3D(double *x, double *y, double *z) {
     double modulo;
 
-    VV_CHECK((x) != NULL, "(x) != NULL");
-    VV_CHECK((y) != NULL, "(y) != NULL");
-    VV_CHECK((z) != NULL, "(z) != NULL");
-    if (x == NULL || y == NULL || z == NULL)
+    VV_REQUIRE_PTR(x);
+    VV_REQUIRE_PTR(y);
+    VV_REQUIRE_PTR(z);
+    if (x == nullptr || y == nullptr || z == nullptr)
         return;
 
     modulo = mt_modulo_vector_3D(*x, *y, *z);
-    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+    VV_REQUIRE(modulo > .0000000000000001);
 
     *x = *x / modulo;
     *y = *y / modulo;
     *z = *z / modulo;
 }
 
-void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double y2, double *Ux, double *Uy) {
+extern "C" void mt_vector_director_de_dos_puntos_2D(double x1, double y1, double x2, double y2, double *Ux, double *Uy) {
     double dx, dy, modulo;
 
-    VV_CHECK((Ux) != NULL, "(Ux) != NULL");
-    VV_CHECK((Uy) != NULL, "(Uy) != NULL");
+    VV_REQUIRE_PTR(Ux);
+    VV_REQUIRE_PTR(Uy);
 
     dx = x2 - x1;
     dy = y2 - y1;
     modulo = mt_modulo_vector_2D(dx, dy);
-    VV_CHECK(modulo > .0000000000000001, "modulo > .0000000000000001");
+    VV_REQUIRE(modulo > .0000000000000001);
 
-    if (Ux != NULL)
+    if (Ux != nullptr)
         *Ux = dx / modulo;
-    if (Uy != NULL)
+    if (Uy != nullptr)
         *Uy = dy / modulo;
 }
 
-vantbool mt_puntos2D_iguales(double x1, double y1, double x2, double y2) {
+extern "C" vantbool mt_puntos2D_iguales(double x1, double y1, double x2, double y2) {
     if (SON_IGUALES(x1, x2) == CIERTO && SON_IGUALES(y1, y2) == CIERTO)
         return CIERTO;
     return FALSO;
 }
 
-vantbool mt_puntos2D_iguales_con_tolerancia(double x1, double y1, double x2, double y2, double prec) {
+extern "C" vantbool mt_puntos2D_iguales_con_tolerancia(double x1, double y1, double x2, double y2, double prec) {
     if (SON_IGUALES_PREC(x1, x2, prec) == CIERTO && SON_IGUALES_PREC(y1, y2, prec) == CIERTO)
         return CIERTO;
     return FALSO;
@@ -165,11 +165,11 @@ vv_int i_compara_doubles(double a, double b, double tol) {
 
 }  // namespace
 
-vv_int vovavavi_compara_doubles(double a, double b, double tol) {
+extern "C" vv_int vovavavi_compara_doubles(double a, double b, double tol) {
     return i_compara_doubles(a, b, tol);
 }
 
-vv_int vovavavi_compara_puntos2D_de_menor_a_mayor(double x1, double y1, double x2, double y2, double tol) {
+extern "C" vv_int vovavavi_compara_puntos2D_de_menor_a_mayor(double x1, double y1, double x2, double y2, double tol) {
     vv_int comparacion = i_compara_doubles(x1, x2, tol);
 
     if (comparacion != 0)

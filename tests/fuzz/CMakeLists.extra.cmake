@@ -14,7 +14,9 @@ add_library(vv_fuzz_library OBJECT ${vv_fuzz_sources} ${vv_fuzz_dir}/report_shim
 # The header shipped in fuzz/third_party is the one the clang build uses too,
 # so that both read an input the same way.
 target_include_directories(vv_fuzz_library PUBLIC ${CMAKE_SOURCE_DIR}/include
-  ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools/table ${vv_fuzz_dir} ${vv_fuzz_dir}/third_party)
+  ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tools/table ${vv_fuzz_dir})
+# Not ours: its warnings are not the build's.
+target_include_directories(vv_fuzz_library SYSTEM PUBLIC ${vv_fuzz_dir}/third_party)
 target_compile_options(vv_fuzz_library PUBLIC ${VOVAVAVI_FP_FLAGS})
 
 add_executable(vv_fuzz_replay ${vv_fuzz_dir}/driver.cpp ${vv_fuzz_dir}/replay.cpp)

@@ -1,7 +1,7 @@
 # Hosts that each need a process of their own: which services get loaded,
 # and when, is process-wide state.
 add_executable(vv_noload_host ${CMAKE_SOURCE_DIR}/tests/report/noload_host.c)
-target_compile_options(vv_noload_host PRIVATE -std=c99 -Wall -Wextra -pedantic)
+target_compile_options(vv_noload_host PRIVATE -std=c99 -pedantic)
 target_include_directories(vv_noload_host PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(vv_noload_host PRIVATE vovavavi ${CMAKE_DL_LIBS})
 if(NOT WIN32)
@@ -37,9 +37,12 @@ if(NOT WIN32)
 
   add_executable(vv_missing_host ${CMAKE_SOURCE_DIR}/tests/report/missing_host.c)
   target_link_libraries(vv_missing_host PRIVATE ${CMAKE_DL_LIBS} m)
-  add_custom_command(TARGET vovavavi POST_BUILD
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lonely/libvovavavi.so
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/lonely
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vovavavi> ${CMAKE_BINARY_DIR}/lonely/libvovavavi.so)
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vovavavi> ${CMAKE_BINARY_DIR}/lonely/libvovavavi.so
+    DEPENDS vovavavi)
+  add_custom_target(vv_lonely_copy DEPENDS ${CMAKE_BINARY_DIR}/lonely/libvovavavi.so)
+  add_dependencies(vv_missing_host vv_lonely_copy)
   add_test(NAME report.missing_service COMMAND vv_missing_host ${CMAKE_BINARY_DIR}/lonely/libvovavavi.so)
   set_tests_properties(report.missing_service PROPERTIES
     PASS_REGULAR_EXPRESSION "${vv_fallback}\n(.*\n)?vovavavi: internal error \\(no error service\\): \"dy != 0\\. \\(mt_parametros_segmento\\): \\(1\\.500000, -2\\.250000\\)\" llamador \\(OTRO\\.DLL\\), line 77\n.*the host went on")
@@ -53,7 +56,6 @@ endif()
 #   lonely/  the host and a copy of the library, no service: one line on stderr
 set_target_properties(vv_override_service PROPERTIES PREFIX "")
 add_executable(vv_svc_host ${CMAKE_SOURCE_DIR}/tests/report/svc_host_win.c)
-target_compile_options(vv_svc_host PRIVATE -Wall -Wextra)
 add_dependencies(vv_svc_host vovavavi vantassert vantstr vv_override_service)
 foreach(dir elsewhere host_service lonely)
   add_custom_command(TARGET vv_svc_host POST_BUILD

@@ -36,7 +36,8 @@ int main(void) {
     EXPECT(!loaded(VV_VANTSTR_FILE));
 
     /* The first failed check loads the error service, not the string service. */
-    EXPECT(isnan(RAIZ(-1.0)));
+    const double raiz = RAIZ(-1.0);
+    EXPECT(raiz != raiz); /* NaN; MinGW's isnan() takes a double through float */
     EXPECT(loaded(VV_VANTASSERT_FILE));
     EXPECT(!loaded(VV_VANTSTR_FILE));
 

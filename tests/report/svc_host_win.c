@@ -41,6 +41,7 @@ int main(int argc, char **argv) {
         printf("service: %.*s\n", (int)n, path);
         printf("reports: %d\n", count != NULL ? count() : -1);
     }
-    printf("RAIZ(-1) returned %s and the host went on\n", isnan(r) ? "NaN" : "a number");
-    return isnan(r) ? 0 : 1;
+    /* r != r: NaN (MinGW's isnan() takes a double through float) */
+    printf("RAIZ(-1) returned %s and the host went on\n", r != r ? "NaN" : "a number");
+    return r != r ? 0 : 1;
 }

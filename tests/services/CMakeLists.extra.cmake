@@ -19,7 +19,6 @@ if(NOT WIN32)
   add_custom_target(vv_service_copies DEPENDS ${vv_alone} ${vv_half})
   add_executable(vv_fallback_host ${CMAKE_CURRENT_LIST_DIR}/fallback_host.c)
   add_dependencies(vv_fallback_host vv_service_copies)
-  target_compile_options(vv_fallback_host PRIVATE -Wall -Wextra)
   target_link_libraries(vv_fallback_host PRIVATE ${CMAKE_DL_LIBS})
   set(vv_fallback_lines
     "vovavavi: internal error \\(no error service\\): \"dy != 0\\. \\(mt_parametros_segmento\\): \\(-1\\.250000, 2\\.500000\\)\" host \\(HOST\\.EXE\\), line 77\n"

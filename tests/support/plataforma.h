@@ -12,6 +12,7 @@
 #endif
 #include <windows.h>
 #include <stdlib.h>
+#include <string.h>
 #else
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
@@ -59,7 +60,11 @@ static inline void *vv_simbolo(void *lib, const char *name) {
         return NULL;
     }
 #ifdef _WIN32
-    return (void *)GetProcAddress((HMODULE)lib, name);
+    /* A function's address as an object pointer, which ISO C has no cast for. */
+    FARPROC f = GetProcAddress((HMODULE)lib, name);
+    void *p;
+    memcpy(&p, &f, sizeof p);
+    return p;
 #else
     return dlsym(lib, name);
 #endif

@@ -3,7 +3,6 @@
 add_executable(vv_redondear_host ${CMAKE_CURRENT_LIST_DIR}/redondear_host.cpp)
 target_link_libraries(vv_redondear_host PRIVATE vovavavi vantassert)
 target_include_directories(vv_redondear_host PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_compile_options(vv_redondear_host PRIVATE -ffp-contract=off)
 
 set(vv_redondear_cases
   "con|REDONDEAR=1"
@@ -40,7 +39,6 @@ else()
 endif()
 add_executable(vv_atajo_diff ${CMAKE_CURRENT_LIST_DIR}/atajo_diff.cpp)
 target_include_directories(vv_atajo_diff PRIVATE ${CMAKE_SOURCE_DIR}/include ${CMAKE_SOURCE_DIR}/tests)
-target_compile_options(vv_atajo_diff PRIVATE -ffp-contract=off)
 target_link_libraries(vv_atajo_diff PRIVATE vantassert ${CMAKE_DL_LIBS})
 add_dependencies(vv_atajo_diff vovavavi vv_sin_atajo vantstr)
 add_test(NAME vovavavi.atajo_sin_cambios

@@ -215,7 +215,7 @@ Par punto_al_borde(Azar &az) {
     const double t = az.entre(0., 2. * kPi);
     double ux = std::cos(t), uy = std::sin(t);
     if (az.siguiente() % 8 == 0) {
-        ux = az.signo() * (az.siguiente() % 2);
+        ux = az.signo() * static_cast<double>(az.siguiente() % 2);
         uy = ux == 0. ? az.signo() : 0.;
     }
     const double l = escala * az.log_entre(1e-3, 1.);
@@ -279,7 +279,7 @@ Huella dos_circulos(const Motor &m, Azar &az) {
         break;
     default: l = az.entre(0., 1.2) * (r1 + r2); break;
     }
-    const double t = az.siguiente() % 8 == 0 ? az.menor_que(4) * (kPi / 2.) : az.entre(0., 2. * kPi);
+    const double t = az.siguiente() % 8 == 0 ? static_cast<double>(az.menor_que(4)) * (kPi / 2.) : az.entre(0., 2. * kPi);
     Par p{{xc1, yc1, r1, xc1 + l * std::cos(t), yc1 + l * std::sin(t), r2, 0., 0.}};
     if (az.siguiente() % 16 == 0) {
         const int k = static_cast<int>(az.menor_que(6));
@@ -322,7 +322,7 @@ Huella recta_y_circulo(const Motor &m, Azar &az) {
         dy = az.signo() * (az.siguiente() % 2 ? 1. : 1. + az.signo() * az.log_entre(1e-12, 1e-2));
         break;
     case 1:
-        dx = az.signo() * (az.siguiente() % 2);
+        dx = az.signo() * static_cast<double>(az.siguiente() % 2);
         dy = dx == 0. ? az.signo() : 0.;
         break;
     default: {

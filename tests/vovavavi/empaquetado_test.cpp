@@ -40,6 +40,8 @@ std::vector<double> valores_de_borde() {
 }
 
 TEST(Empaquetado, FloorIsStdFloorInEveryRoundingMode) {
+    // Through a pointer, so that the compiler cannot inline its own floor.
+    double (*volatile suelo)(double) = std::floor;
     const std::vector<double> v = valores_de_borde();
     for (int modo : {FE_TONEAREST, FE_DOWNWARD, FE_UPWARD, FE_TOWARDZERO}) {
         ASSERT_EQ(std::fesetround(modo), 0);
@@ -47,8 +49,8 @@ TEST(Empaquetado, FloorIsStdFloorInEveryRoundingMode) {
             const double a = v[i], b = v[(i * 7 + 3) % v.size()];
             double fa, fb;
             i_suelo2(a, b, fa, fb);
-            EXPECT_EQ(bits(fa), bits(std::floor(a))) << a << " in mode " << modo;
-            EXPECT_EQ(bits(fb), bits(std::floor(b))) << b << " in mode " << modo;
+            EXPECT_EQ(bits(fa), bits(suelo(a))) << a << " in mode " << modo;
+            EXPECT_EQ(bits(fb), bits(suelo(b))) << b << " in mode " << modo;
         }
     }
     std::fesetround(FE_TONEAREST);

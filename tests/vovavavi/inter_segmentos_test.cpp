@@ -45,9 +45,6 @@ Pts cortes(const mt_segmento &s) {
     return out;
 }
 
-Pt inicio(const mt_segmento &s) { return {s.x1, s.y1}; }
-Pt fin(const mt_segmento &s) { return {s.x2, s.y2}; }
-
 bool es_multiplo_de_1e8(double v) {
     const double n = v * 1e8;
     return std::fabs(n - std::nearbyint(n)) < 1e-4;

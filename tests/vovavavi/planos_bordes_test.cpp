@@ -37,17 +37,21 @@ TEST(UnitChecksInSpace, SquaresAddXThenYThenZ) {
          [](V3 a, V3 b) {
              vovavavi_parametro_D_plano_paralelo_a_distancia_en_direccion_dada(a.x, a.y, a.z, 4,
                                                                                b.x, b.y, b.z, 2);
-         }},
-        {"parallel", [](V3 a, V3 b) { vovavavi_son_vectores3D_unitarios_paralelos(a.x, a.y, a.z, b.x, b.y, b.z); }},
+         },
+         false},
+        {"parallel", [](V3 a, V3 b) { vovavavi_son_vectores3D_unitarios_paralelos(a.x, a.y, a.z, b.x, b.y, b.z); },
+         false},
         {"parallel, same sense",
          [](V3 a, V3 b) {
              vovavavi_son_vectores3D_unitarios_paralelos_y_mismo_sentido(a.x, a.y, a.z, b.x, b.y, b.z);
-         }},
+         },
+         false},
         {"parallel, opposite sense",
          [](V3 a, V3 b) {
              vovavavi_son_vectores3D_unitarios_paralelos_y_distinto_sentido(a.x, a.y, a.z, b.x, b.y,
                                                                             b.z);
-         }},
+         },
+         false},
         {"same sense of parallels",
          [](V3 a, V3 b) {
              vovavavi_tienen_mismo_sentido_vectores3D_unitarios_paralelos(a.x, a.y, a.z, b.x, b.y,

@@ -22,7 +22,7 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 Texts vovavavi_texts() { return vvtest::take_texts(vvtest::kVovavavi); }
 
 struct P3 {
-    double x, y, z;
+    double x, y, z = 0;  // a plane vector leaves z out
 };
 
 // ---- unit-length check of a normal ------------------------------------------

@@ -158,6 +158,43 @@ TEST(Table, ParameterTextsAreWellFormed) {
     }
 }
 
+// The words that tell the fuzz driver a parameter's role fit only the kind
+// they describe: a record's cuts, the caller's label (a text), its line.
+TEST(Table, RoleWordsFitTheirKinds) {
+    const vvx::Export *seg = nullptr, *caller = nullptr;
+    for (const vvx::Export &e : vvx::kExports) {
+        const std::string name = e.name;
+        seg = name == "mt_inter_segmentos" ? &e : seg;
+        caller = name == "f_mt_parametros_segmento" ? &e : caller;
+    }
+    ASSERT_NE(seg, nullptr);
+    ASSERT_NE(caller, nullptr);
+    const struct {
+        const vvx::Export *e;
+        const char *params;
+        const char *error;  // nullptr: well formed
+    } cases[] = {
+        {seg, "cuts opt seg1, cuts opt seg2", nullptr},
+        {seg, "opt seg1, label seg2", "seg2 is marked label but is not a text"},
+        {seg, "line seg1, opt seg2", "seg1 is marked line but is not an integer"},
+        {caller, "x1, y1, x2, y2, opt l, opt Ux, opt Uy, label modulo, line linea", nullptr},
+        {caller, "cuts x1, y1, x2, y2, opt l, opt Ux, opt Uy, modulo, linea",
+         "x1 is marked cuts but is not a segment record"},
+        {caller, "x1, y1, x2, y2, opt l, opt Ux, opt Uy, line modulo, linea",
+         "modulo is marked line but is not an integer"},
+        {caller, "x1, y1, x2, y2, opt l, opt Ux, opt Uy, modulo, label linea",
+         "linea is marked label but is not a text"},
+    };
+    for (const auto &c : cases) {
+        vvx::Export e = *c.e;
+        e.params = c.params;
+        std::vector<vvx::Param> params;
+        std::string error;
+        EXPECT_EQ(vvx::parse_params(e, params, error), c.error == nullptr) << c.params;
+        EXPECT_EQ(error, c.error != nullptr ? c.error : "") << c.params;
+    }
+}
+
 // Names, C types and vantbool marks of the table agree with the header, in
 // the header's order.
 TEST(Table, AgreesWithTheHeader) {

@@ -100,6 +100,12 @@ bool parse_params(const Export &e, std::vector<Param> &out, std::string &error) 
             } else if (w == "pair") {
                 p.nullable = true;
                 p.pair = true;
+            } else if (w == "cuts") {
+                p.cuts = true;
+            } else if (w == "label") {
+                p.label = true;
+            } else if (w == "line") {
+                p.line = true;
             } else {
                 error = "unknown word '" + w + "' before " + p.name;
                 return false;
@@ -132,6 +138,18 @@ bool parse_params(const Export &e, std::vector<Param> &out, std::string &error) 
         }
         if ((p.inout || p.nullable) && !is_pointer(p.kind)) {
             error = p.name + " is marked inout or opt but is not a pointer";
+            return false;
+        }
+        if (p.cuts && p.kind != Kind::SegmentPtr) {
+            error = p.name + " is marked cuts but is not a segment record";
+            return false;
+        }
+        if (p.label && p.kind != Kind::Text) {
+            error = p.name + " is marked label but is not a text";
+            return false;
+        }
+        if (p.line && !is_integer(p.kind)) {
+            error = p.name + " is marked line but is not an integer";
             return false;
         }
         if (p.kind == Kind::VantboolPtr) {

@@ -15,6 +15,10 @@
 //             writes through it)
 //   pair      like opt, for the first pointer of a pair that is given or left
 //             null together with the parameter that follows it
+//   cuts      a segment record whose cuts the call computes (numcortes 0, 1
+//             or 2) when every record so marked is given
+//   label     the caller's module label, which the call's reports carry
+//   line      the caller's line, which the call's reports carry
 // and "[count]" marking a pointer to an array whose length is the value of
 // the earlier integer parameter named count (null only when count is 0).
 #pragma once
@@ -187,6 +191,9 @@ struct Param {
     bool inout = false;
     bool nullable = false;   // opt
     bool pair = false;       // null together with the next parameter
+    bool cuts = false;       // the call computes this record's cuts
+    bool label = false;      // the caller's label, carried by the reports
+    bool line = false;       // the caller's line, carried by the reports
     int partner = -1;        // for the second of a pair: index of the first
     int count = -1;          // index of the count parameter of an array, or -1
 };
