@@ -539,6 +539,9 @@ EQUIVALENT = [
     ("src/vovavavi/circulos.cpp", "double ya = 0., yb = 0.;",
      "double ya = 0., yb = 1.;",
      "the quadratic's roots are written whenever both outputs are given, as here"),
+    ("src/vovavavi/angulos.cpp", "VV_CHECK(*d < kDosPi, \"*d < 2. * PI\");",
+     ";",
+     "unreachable: a negative *d plus 2 pi is at most 2 pi, and exactly 2 pi is set to 0"),
 ]
 
 # ---------------------------------------------------------------------------

@@ -82,4 +82,18 @@ TEST(ExistenceOffTheOrigin, EachEndOnTheOtherSegmentIsTheAnswer) {
     }
 }
 
+TEST(DefaultToleranceOffTheOrigin, ACrossing5e7FromAnEndIsACut) {
+    // seg1 from (1, 2) to (11, 2); seg2 crosses it 5e-7 after its start, more
+    // than the default tolerance 1e-7: a cut of both.
+    for (auto *call : {mt_inter_segmentos, mt_calcula_inter_segmentos}) {
+        mt_segmento a = seg(1, 2, 11, 2), b = seg(1.0000005, 1, 1.0000005, 3);
+        call(&a, &b);
+        ASSERT_EQ(int32_t{a.numcortes}, 1);
+        EXPECT_EQ(double{a.cortes[0].x}, 1.0000005);
+        EXPECT_EQ(double{a.cortes[0].y}, 2.);
+        EXPECT_EQ(int32_t{b.numcortes}, 1);
+        EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
