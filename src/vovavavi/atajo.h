@@ -24,6 +24,9 @@ struct i_extremos {
 // False, and nothing written, for the other cases.
 inline bool i_parametros_de_dos(const i_extremos &a, const i_extremos &b, double &l1, double &c1,
                                 double &s1, double &l2, double &c2, double &s2) {
+#if defined(VV_SIN_ATAJO)
+    return false;  // the checked steps only, to compare against
+#endif
     const double dx1 = a.x2 - a.x1, dy1 = a.y2 - a.y1, dx2 = b.x2 - b.x1, dy2 = b.y2 - b.y1;
     const double q1 = dx1 * dx1 + dy1 * dy1, q2 = dx2 * dx2 + dy2 * dy2;
     if (!(std::islessgreater(dx1, 0.) && std::islessgreater(dy1, 0.) &&

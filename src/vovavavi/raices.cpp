@@ -143,6 +143,7 @@ namespace {
 // the discriminant not negative; the other calls take the checked steps.
 extern "C" void mt_raices_ecuacion_segundo_grado(double a, double b, double c, double *r1,
                                                  double *r2) {
+#if !defined(VV_SIN_ATAJO)
     if ((r1 != nullptr) & (r2 != nullptr) & !std::isunordered(a, b)) {
         const double D = i_discriminante_de_numeros(a, b, c);
         if (D >= 0.) {
@@ -150,5 +151,6 @@ extern "C" void mt_raices_ecuacion_segundo_grado(double a, double b, double c, d
             return;
         }
     }
+#endif
     i_raices_comprobadas(a, b, c, r1, r2);
 }

@@ -93,4 +93,25 @@ TEST(ComparisonBoundaries, Log10OfNaNMakesAllThreeReports) {
               (Texts{"x > 0.", "_isnan(x) == 0", "_isnan(logaritmo) == 0"}));
 }
 
+// A zero tolerance is a tolerance: no report, and an exact comparison.
+TEST(ComparisonBoundaries, ZeroToleranceIsAcceptedByEachPrecVariant) {
+    struct Case {
+        const char *name;
+        vantbool (*fn)(double, double, double);
+        vantbool equal, above;  // of (2, 2) and of (2 + 2^-51, 2)
+    } const cases[] = {
+        {"SON_IGUALES_PREC", SON_IGUALES_PREC, CIERTO, FALSO},
+        {"ES_MAYOR_PREC", ES_MAYOR_PREC, FALSO, CIERTO},
+        {"ES_MAYOR_IGUAL_PREC", ES_MAYOR_IGUAL_PREC, CIERTO, CIERTO},
+        {"ES_MENOR_PREC", ES_MENOR_PREC, FALSO, FALSO},
+        {"ES_MENOR_IGUAL_PREC", ES_MENOR_IGUAL_PREC, CIERTO, FALSO},
+    };
+    const double apenas = std::nextafter(2.0, 3.0);
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.fn(2.0, 2.0, 0.0), c.equal) << c.name;
+        EXPECT_EQ(c.fn(apenas, 2.0, 0.0), c.above) << c.name;
+        EXPECT_EQ(vvtest::take_texts(), Texts{}) << c.name;
+    }
+}
+
 }  // namespace

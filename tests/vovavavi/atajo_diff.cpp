@@ -1,7 +1,9 @@
 // The quick exits change nothing: every segment call of the library is
 // compared, on pairs built to sit at the edges of the engine's exit, with the
 // same sources built without the exits, and so is the distance to a segment,
-// on points around the ends.  Records (every byte, a NaN equal to any NaN),
+// on points around the ends; so are the common cases taken inline by the cuts
+// of two circles, of a line and a circle, and by the quadratic, on inputs at
+// the edges of their branches.  Records (every byte, a NaN equal to any NaN),
 // outputs and reports (text, label, line) must be the same.
 //   vv_atajo_diff <libvovavavi.so> <library without the quick exit>
 #include <cmath>
@@ -26,6 +28,10 @@ struct Motor {
     decltype(&mt_inter_segmentos_con_extremos_con_precision_dada) extremos;
     decltype(&mt_existe_interseccion_entre_segmentos_prec) existe;
     decltype(&mt_distancia_a_segmento) distancia;
+    decltype(&mt_inter_arcos) arcos;
+    decltype(&mt_num_puntos_corte_recta_con_circulo_en_plano) recta_circulo;
+    decltype(&mt_num_puntos_corte_recta_con_circ_en_plano_prec) recta_circulo_prec;
+    decltype(&mt_raices_ecuacion_segundo_grado) raices;
 };
 
 template <class F>
@@ -50,6 +56,10 @@ Motor abre(const char *ruta) {
     liga(h, "mt_inter_segmentos_con_extremos_con_precision_dada", m.extremos);
     liga(h, "mt_existe_interseccion_entre_segmentos_prec", m.existe);
     liga(h, "mt_distancia_a_segmento", m.distancia);
+    liga(h, "mt_inter_arcos", m.arcos);
+    liga(h, "mt_num_puntos_corte_recta_con_circulo_en_plano", m.recta_circulo);
+    liga(h, "mt_num_puntos_corte_recta_con_circ_en_plano_prec", m.recta_circulo_prec);
+    liga(h, "mt_raices_ecuacion_segundo_grado", m.raices);
     return m;
 }
 
@@ -235,6 +245,150 @@ Huella distancia(const Motor &m, const Par &p, int salidas) {
     return h;
 }
 
+// ---- circles and the quadratic ----------------------------------------------------
+
+// An awkward value now and then in place of a coordinate.
+double quiza_raro(Azar &az, double v) { return az.siguiente() % 32 == 0 ? raro(az).c[0] : v; }
+
+// Two circles off the origin, centres apart by about a chosen distance: beyond
+// or at the sum of the radii, at their difference (one inside the other),
+// within 1e-11 of the same centre, or anywhere between; radii near 1e-11 too.
+// Bit k of salidas gives output k.
+Huella dos_circulos(const Motor &m, Azar &az) {
+    const double escala = az.log_entre(1e-6, 1e5);
+    const double xc1 = az.signo() * az.log_entre(1e-3, 1e5), yc1 = az.signo() * az.log_entre(1e-3, 1e5);
+    double r1 = escala * az.log_entre(1e-2, 1.), r2 = escala * az.log_entre(1e-2, 1.);
+    if (az.siguiente() % 16 == 0)
+        (az.siguiente() % 2 ? r1 : r2) = az.siguiente() % 4 == 0 ? 1e-11 : 1e-11 * az.entre(0.5, 2.);
+    if (az.siguiente() % 16 == 0) {  // a triangle of sides near 1e-11
+        r1 = az.entre(1e-11, 8e-11);
+        r2 = az.entre(1e-11, 8e-11);
+    }
+    const double cerca = az.signo() * az.log_entre(1e-17, 1e-9) * escala;
+    double l;
+    switch (az.siguiente() % 8) {
+    case 0: l = r1 + r2 + 1e-11 + cerca; break;
+    case 1: l = r1 + r2 - 1e-11 + cerca; break;
+    case 2: l = std::fabs(r1 - r2) + cerca; break;
+    case 3: l = std::fabs(r1 - r2) + az.entre(0., 3e-11); break;
+    case 4: l = az.entre(0., 2e-11); break;
+    case 5: l = r1 + r2 - az.entre(1e-11, 4e-11); break;
+    case 6:  // a right angle at C1 or C2: the cuts' height is that radius
+        l = escala * az.log_entre(1e-2, 1.);
+        (az.siguiente() % 2 ? r2 : r1) = std::sqrt(l * l + r1 * r1) * (1. + az.signo() * az.entre(0., 4e-16));
+        break;
+    default: l = az.entre(0., 1.2) * (r1 + r2); break;
+    }
+    const double t = az.siguiente() % 8 == 0 ? static_cast<double>(az.menor_que(4)) * (kPi / 2.) : az.entre(0., 2. * kPi);
+    Par p{{xc1, yc1, r1, xc1 + l * std::cos(t), yc1 + l * std::sin(t), r2, 0., 0.}};
+    if (az.siguiente() % 16 == 0) {
+        const int k = static_cast<int>(az.menor_que(6));
+        p.c[k] = quiza_raro(az, p.c[k]);
+    }
+    const int salidas = az.siguiente() % 8 == 0 ? static_cast<int>(az.menor_que(64)) : 63;
+    Huella h;
+    vantbool h1 = 7, h2 = 7;
+    double x1 = -7., y1 = -7., x2 = -7., y2 = -7.;
+    m.arcos(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4], p.c[5], (salidas & 1) ? &h1 : nullptr,
+            (salidas & 2) ? &x1 : nullptr, (salidas & 4) ? &y1 : nullptr,
+            (salidas & 8) ? &h2 : nullptr, (salidas & 16) ? &x2 : nullptr,
+            (salidas & 32) ? &y2 : nullptr);
+    h.numeros = {static_cast<double>(h1), x1, y1, static_cast<double>(h2), x2, y2};
+    toma_reportes(h);
+    return h;
+}
+
+// A line and a circle off the origin: the line at about the radius from the
+// centre (tangent within the cuts' tolerance or not), through it, or anywhere;
+// directions of unit length or not, near vertical within the precision or
+// just outside it, some along an axis.
+Huella recta_y_circulo(const Motor &m, Azar &az) {
+    static const double kPrec[] = {1e-5, 1e-5, 1e-7, 1e-3, 0.5, 3., 0., -1e-5,
+                                   std::numeric_limits<double>::quiet_NaN()};
+    const double precision = kPrec[az.menor_que(sizeof kPrec / sizeof kPrec[0])];
+    const double escala = az.log_entre(1e-4, 1e6);
+    const double xc = az.signo() * az.log_entre(1e-3, 1e6);
+    // now and then a centre whose coefficients' squares overflow
+    const double yc = az.signo() * (az.siguiente() % 32 == 0 ? az.log_entre(1e152, 1e155) : az.log_entre(1e-3, 1e6));
+    const double r = escala * az.log_entre(1e-2, 1.);
+    double dx, dy;
+    switch (az.siguiente() % 7) {
+    case 6:  // a component of exactly the precision
+        dx = az.signo() * (precision == precision ? precision : 1e-5);
+        dy = az.signo() * (az.siguiente() % 2 ? 1. : 1. + (precision == precision ? precision : 1e-5));
+        break;
+    case 0:  // near vertical
+        dx = az.signo() * az.log_entre(1e-12, 1e-2);
+        dy = az.signo() * (az.siguiente() % 2 ? 1. : 1. + az.signo() * az.log_entre(1e-12, 1e-2));
+        break;
+    case 1:
+        dx = az.signo() * static_cast<double>(az.siguiente() % 2);
+        dy = dx == 0. ? az.signo() : 0.;
+        break;
+    default: {
+        const double t = az.entre(0., 2. * kPi);
+        const double k = az.siguiente() % 4 == 0 ? az.log_entre(1e-3, 1e3) : 1.;
+        dx = k * std::cos(t);
+        dy = k * std::sin(t);
+    }
+    }
+    double d;  // distance of the line from the centre
+    switch (az.siguiente() % 4) {
+    case 0: d = r * (1. + az.signo() * az.log_entre(1e-16, 1e-6)); break;
+    case 1: d = r + az.signo() * az.log_entre(1e-16, 1e-3); break;
+    case 2: d = 0.; break;
+    default: d = r * az.entre(0., 1.5); break;
+    }
+    const double n = std::hypot(dx, dy);
+    const double s = az.entre(-2., 2.) * escala;
+    double c[7] = {xc, yc, r, xc - d * dy / n + s * dx / n, yc + d * dx / n + s * dy / n, dx, dy};
+    if (az.siguiente() % 16 == 0) {
+        const int k = static_cast<int>(az.menor_que(7));
+        c[k] = quiza_raro(az, c[k]);
+    }
+    const int salidas = az.siguiente() % 8 == 0 ? static_cast<int>(az.menor_que(16)) : 15;
+    Huella h;
+    for (int vez = 0; vez < 2; ++vez) {
+        double x1 = -7., y1 = -7., x2 = -7., y2 = -7.;
+        double *p1 = (salidas & 1) ? &x1 : nullptr, *q1 = (salidas & 2) ? &y1 : nullptr;
+        double *p2 = (salidas & 4) ? &x2 : nullptr, *q2 = (salidas & 8) ? &y2 : nullptr;
+        const int16_t num =
+            vez == 0 ? m.recta_circulo(c[0], c[1], c[2], c[3], c[4], c[5], c[6], p1, q1, p2, q2)
+                     : m.recta_circulo_prec(c[0], c[1], c[2], c[3], c[4], c[5], c[6], precision, p1,
+                                            q1, p2, q2);
+        h.numeros.insert(h.numeros.end(), {static_cast<double>(num), x1, y1, x2, y2});
+    }
+    toma_reportes(h);
+    return h;
+}
+
+// A quadratic whose discriminant is about 0 (within the tolerance a*a*1e-6
+// of the common case or just outside it), negative, or anything; a now and
+// then 0, NaN or infinite.
+Huella cuadratica(const Motor &m, Azar &az) {
+    const double a = az.signo() * az.log_entre(1e-6, 1e6);
+    const double b = az.signo() * az.log_entre(1e-6, 1e6);
+    double c;
+    switch (az.siguiente() % 4) {
+    case 0: c = b * b / (4. * a) + az.signo() * a * az.log_entre(1e-9, 1e-5); break;
+    case 1: c = b * b / (4. * a) * (1. + az.signo() * az.log_entre(1e-17, 1e-10)); break;
+    case 2: c = b * b / (4. * a); break;
+    default: c = az.signo() * az.log_entre(1e-6, 1e6); break;
+    }
+    double k[3] = {a, b, c};
+    if (az.siguiente() % 16 == 0) {
+        const int i = static_cast<int>(az.menor_que(3));
+        k[i] = az.siguiente() % 2 ? 0. : quiza_raro(az, k[i]);
+    }
+    const int salidas = az.siguiente() % 8 == 0 ? static_cast<int>(az.menor_que(4)) : 3;
+    Huella h;
+    double r1 = -7., r2 = -7.;
+    m.raices(k[0], k[1], k[2], (salidas & 1) ? &r1 : nullptr, (salidas & 2) ? &r2 : nullptr);
+    h.numeros = {r1, r2};
+    toma_reportes(h);
+    return h;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -282,5 +436,32 @@ int main(int argc, char **argv) {
     }
     std::printf("%ld distances, %ld differ\n", nd, fallos_d);
     fallos += fallos_d;
+    // The common cases of the circles and the quadratic: each generator is
+    // replayed from the same state for both libraries.
+    struct Familia {
+        const char *nombre;
+        Huella (*llama)(const Motor &, Azar &);
+    };
+    static const Familia kFamilias[] = {{"cuts of two circles", dos_circulos},
+                                        {"cuts of a line and a circle", recta_y_circulo},
+                                        {"quadratic roots", cuadratica}};
+    for (const Familia &f : kFamilias) {
+        long fallos_f = 0;
+        const long nf = 200000;
+        for (long i = 0; i < nf; ++i) {
+            Azar otra = az;
+            const Huella x = f.llama(con, az);
+            const Huella y = f.llama(sin, otra);
+            if (!iguales(x, y) && ++fallos_f <= 5) {
+                std::printf("%s differ at case %ld:", f.nombre, i);
+                for (double v : x.numeros) std::printf(" %.17g", v);
+                std::printf("  /");
+                for (double v : y.numeros) std::printf(" %.17g", v);
+                std::printf("\n  with:    %s  without: %s", x.reportes.c_str(), y.reportes.c_str());
+            }
+        }
+        std::printf("%ld %s, %ld differ\n", nf, f.nombre, fallos_f);
+        fallos += fallos_f;
+    }
     return fallos == 0 ? 0 : 1;
 }

@@ -1,0 +1,99 @@
+// The segment engine where rounding moves a position off an end, and the
+// existence test's fallback on each end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/reports.h"
+#include "vovavavi.h"
+
+namespace {
+
+mt_segmento seg(double x1, double y1, double x2, double y2) {
+    mt_segmento s{};
+    s.x1 = x1;
+    s.y1 = y1;
+    s.x2 = x2;
+    s.y2 = y2;
+    return s;
+}
+
+TEST(CollinearOverlapFarOut, ACutOnTheRecordsOwnEndIsRemovedFromEachRecord) {
+    // seg1 from (0, 0) to (D, D) and seg2 back from (D, D) to (-D, -D), on
+    // the diagonal 1.4e10 out: D / (D / l) falls two units of the last place
+    // short of l, more than the tolerance, so the engine cuts seg1 at its own
+    // end (seg2's start) and seg2 at seg1's start.
+    const double D = 10000000002.0;
+    struct Case {
+        const char *name;
+        void (*call)(mt_segmento *, mt_segmento *);
+        int32_t propios;  // the cut on the record's own end, kept or not
+    };
+    const Case cases[] = {
+        {"engine only", mt_calcula_inter_segmentos, 1},
+        {"ends removed", mt_inter_segmentos, 0},
+        {"ends removed, tolerance given",
+         [](mt_segmento *a, mt_segmento *b) { mt_inter_segmentos_con_precision_dada(a, b, 1e-7); },
+         0},
+    };
+    for (const auto &k : cases) {
+        for (const bool al_reves : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << k.name << (al_reves ? ", swapped" : ""));
+            mt_segmento corto = seg(0, 0, D, D), largo = seg(D, D, -D, -D);
+            al_reves ? k.call(&largo, &corto) : k.call(&corto, &largo);
+            ASSERT_EQ(int32_t{corto.numcortes}, k.propios);
+            if (k.propios == 1) {
+                EXPECT_EQ(double{corto.cortes[0].x}, D);
+                EXPECT_EQ(double{corto.cortes[0].y}, D);
+            }
+            ASSERT_EQ(int32_t{largo.numcortes}, 1);
+            EXPECT_EQ(double{largo.cortes[0].x}, 0.);
+            EXPECT_EQ(double{largo.cortes[0].y}, 0.);
+            EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST(ExistenceOffTheOrigin, EachEndOnTheOtherSegmentIsTheAnswer) {
+    // Ends lying inside the other segment, with no crossing of seg1 inside:
+    // the answer is that end.  b runs from (2, -1) to (6, 7) through (4, 3).
+    struct Case {
+        const char *name;
+        double c[8];
+        double x, y;
+    };
+    const Case cases[] = {
+        {"seg1's second end", {1, 2, 4, 3, 2, -1, 6, 7}, 4, 3},
+        {"seg1's first end", {4, 3, 1, 2, 2, -1, 6, 7}, 4, 3},
+        {"seg2's first end", {2, -1, 6, 7, 1, 2, 4, 3}, 4, 3},
+        {"seg2's second end", {2, -1, 6, 7, 4, 3, 1, 2}, 4, 3},
+    };
+    for (const auto &k : cases) {
+        double x = -7, y = -7;
+        const double *c = k.c;
+        EXPECT_EQ(mt_existe_interseccion_entre_segmentos(c[0], c[1], c[2], c[3], c[4], c[5], c[6],
+                                                         c[7], &x, &y),
+                  CIERTO)
+            << k.name;
+        EXPECT_EQ(x, k.x) << k.name;
+        EXPECT_EQ(y, k.y) << k.name;
+        EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{}) << k.name;
+    }
+}
+
+TEST(DefaultToleranceOffTheOrigin, ACrossing5e7FromAnEndIsACut) {
+    // seg1 from (1, 2) to (11, 2); seg2 crosses it 5e-7 after its start, more
+    // than the default tolerance 1e-7: a cut of both.
+    for (auto *call : {mt_inter_segmentos, mt_calcula_inter_segmentos}) {
+        mt_segmento a = seg(1, 2, 11, 2), b = seg(1.0000005, 1, 1.0000005, 3);
+        call(&a, &b);
+        ASSERT_EQ(int32_t{a.numcortes}, 1);
+        EXPECT_EQ(double{a.cortes[0].x}, 1.0000005);
+        EXPECT_EQ(double{a.cortes[0].y}, 2.);
+        EXPECT_EQ(int32_t{b.numcortes}, 1);
+        EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
