@@ -6,11 +6,13 @@
 // the time-stamp counter per call.
 //   vv_anfitrion <library> [passes]
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <x86intrin.h>
@@ -206,6 +208,34 @@ int main(int argc, char **argv) {
                              g(q.xc1, q.yc1, q.r1, q.xc2, q.yc2, q.r2, &h1, &x1, &y1, &h2, &x2, &y2);
                              guarda(x1), guarda(y2);
                          }});
+    }
+
+    // The platform's mathematics functions that those rows call (atan for
+    // the angle, acos and cos for three real roots, pow for Cardano's cube
+    // roots, asin and cos for two circles), called by the host itself: the
+    // same functions as the library's on each platform (on Windows from the
+    // same runtime), on arguments like the library's.
+    {
+        using Uno = double (*)(double);
+        static std::vector<double> unidad(kN), tercios(kN), positivo(kN);
+        for (std::size_t i = 0; i < kN; ++i) {
+            unidad[i] = e.puntos[i].x1 / 100.;                   // in [-1, 1]
+            tercios[i] = (unidad[i] + 1.) * 1.0471975511965976;  // in [0, 2 pi / 3]
+            positivo[i] = std::fabs(e.puntos[i].y1) + 1.;
+        }
+        const Uno atan_ = std::atan, acos_ = std::acos, asin_ = std::asin, cos_ = std::cos;
+        const std::pair<const char *, Uno> funciones[] = {
+            {"maths/atan", atan_}, {"maths/acos", acos_}, {"maths/asin", asin_}};
+        for (const auto &[clave, fn] : funciones) {
+            Uno volatile g = fn;
+            filas.push_back({clave, [g](std::size_t i) { guarda(g(unidad[i])); }});
+        }
+        {
+            Uno volatile g = cos_;
+            filas.push_back({"maths/cos", [g](std::size_t i) { guarda(g(tercios[i])); }});
+        }
+        double (*volatile p)(double, double) = static_cast<double (*)(double, double)>(std::pow);
+        filas.push_back({"maths/pow", [p](std::size_t i) { guarda(p(positivo[i], 1. / 3.)); }});
     }
 
     // Warm up (the clock steps up under load), then every row in turn, twice.
