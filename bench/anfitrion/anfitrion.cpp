@@ -210,9 +210,9 @@ int main(int argc, char **argv) {
                          }});
     }
 
-    // The platform's mathematics functions that those rows call (atan for
-    // the angle, acos and cos for three real roots, pow for Cardano's cube
-    // roots, asin and cos for two circles), called by the host itself: the
+    // The platform's mathematics functions that those rows call (atan and
+    // floor for the angle, acos and cos for three real roots, pow for
+    // Cardano's cube roots, asin and cos for two circles), called by the host itself: the
     // same functions as the library's on each platform (on Windows from the
     // same runtime), on arguments like the library's.
     {
@@ -233,9 +233,27 @@ int main(int argc, char **argv) {
         {
             Uno volatile g = cos_;
             filas.push_back({"maths/cos", [g](std::size_t i) { guarda(g(tercios[i])); }});
+            // The angle's rounding to an even number of octants.
+            Uno volatile f = static_cast<Uno>(std::floor);
+            filas.push_back({"maths/floor", [f](std::size_t i) { guarda(f(tercios[i] * 3.)); }});
         }
         double (*volatile p)(double, double) = static_cast<double (*)(double, double)>(std::pow);
         filas.push_back({"maths/pow", [p](std::size_t i) { guarda(p(positivo[i], 1. / 3.)); }});
+        // The arc cosine and the three cosines of the cubics with three real
+        // roots, on their own arguments (as the library forms them).
+        static std::vector<double> cos_fi(kN);
+        for (std::size_t i = 0; i < kN; ++i) {
+            const Cubica &q = e.cubicas_tres[i];
+            const double nb = q.b / q.a, nc = q.c / q.a, nd = q.d / q.a;
+            const double pp = -(nc / 3. - nb * nb / 9.), qq = -(nb * nb * nb / 27. - nb * nc / 6. + nd / 2.);
+            cos_fi[i] = qq / (std::sqrt(pp) * pp);
+        }
+        Uno volatile ga = acos_, gc = cos_;
+        filas.push_back({"maths/acos+3cos", [ga, gc](std::size_t i) {
+                             const double fi = ga(cos_fi[i]);
+                             guarda(gc(fi / 3.)), guarda(gc(1.0471975511965976 - fi / 3.)),
+                                 guarda(gc(fi / 3. + 1.0471975511965976));
+                         }});
     }
 
     // Warm up (the clock steps up under load), then every row in turn, twice.
