@@ -151,4 +151,39 @@ inline bool i_distancia_a_segmento_corriente(double, double, double, double, dou
 }
 #endif
 
+// mt_posicion_relativa_a_segmento with both point outputs given (then no
+// check on the outputs can fail), for a segment whose length and direction
+// take the general steps of f_mt_parametros_segmento (no difference 0 or NaN,
+// a length above 0, so no report): the same steps, without the checks.
+// Only without a NaN among the arguments: then every NaN of these steps is
+// the one an invalid operation gives, and the results' bits do not depend on
+// which operand of an operation the compiler puts first.  False, and
+// nothing written, otherwise.
+[[gnu::always_inline]] inline bool i_posicion_relativa_corriente(double x, double y, double x1,
+                                                                 double y1, double x2, double y2,
+                                                                 double *t, double *n, double *x3,
+                                                                 double *y3) {
+    const double dx = x2 - x1, dy = y2 - y1, q = dx * dx + dy * dy;
+    if (!((y3 != nullptr) & !std::isunordered(x, y) & std::islessgreater(dx, 0.) &
+          std::islessgreater(dy, 0.) & (q > 0.)))
+        return false;
+    double l = i_raiz(q), ux, uy;
+    i_divide2(dx, dy, l, l, ux, uy);
+    double tt = (x - x1) * ux + (y - y1) * uy;
+    const double nn = (y - y1) * ux - (x - x1) * uy;
+    *x3 = tt * ux + x1;
+    *y3 = tt * uy + y1;
+    if (t != nullptr) {
+        const double a = std::fabs(tt), b = std::fabs(l - tt);
+        if (a < b) {
+            if (a < 1e-15) tt = 0.;
+        } else if (b < 1e-15) {
+            tt = l;
+        }
+        *t = tt / l;
+    }
+    if (n != nullptr) *n = nn;
+    return true;
+}
+
 }  // namespace
