@@ -380,8 +380,8 @@ double vovavavi_perimetro_segmento_circular(double radio, double calado) {
                                                            vantbool *hay_corte1, double *xcorte1,
                                                            double *ycorte1, vantbool *hay_corte2,
                                                            double *xcorte2, double *ycorte2) {
-    if (hay_corte1 == NULL || xcorte1 == NULL || ycorte1 == NULL || hay_corte2 == NULL ||
-        xcorte2 == NULL || ycorte2 == NULL || !((r1 > Eps) & (r2 > Eps)))
+    if (!((hay_corte1 != NULL) & (xcorte1 != NULL) & (ycorte1 != NULL) & (hay_corte2 != NULL) &
+          (xcorte2 != NULL) & (ycorte2 != NULL) & (r1 > Eps) & (r2 > Eps)))
         return false;
     const double dx = xc2 - xc1, dy = yc2 - yc1;
     if (!(std::islessgreater(dx, 0.) && std::islessgreater(dy, 0.))) return false;
