@@ -477,7 +477,7 @@ std::vector<double> raices_reales(const Cubica &q, bool &tres) {
     mpfr_mul_ui(dos_pi.v, dos_pi.v, 2, MPFR_RNDN);
     for (int k = 0; k < 3; ++k) {
         // 2 r cos((fi + 2 pi k) / 3) - nb / 3
-        mpfr_mul_ui(t.v, dos_pi.v, k, MPFR_RNDN);
+        mpfr_mul_ui(t.v, dos_pi.v, static_cast<unsigned long>(k), MPFR_RNDN);
         mpfr_add(t.v, t.v, fi.v, MPFR_RNDN);
         mpfr_div_ui(t.v, t.v, 3, MPFR_RNDN);
         mpfr_cos(t.v, t.v, MPFR_RNDN);
@@ -581,7 +581,7 @@ ResultadoCub mide_cubicas(const FamiliaCub &f) {
 
 double percentil(std::vector<double> v, double p) {
     if (v.empty()) return 0.;
-    const std::size_t k = std::min(v.size() - 1, static_cast<std::size_t>(p * (v.size() - 1)));
+    const std::size_t k = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1)));
     std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
     return v[k];
 }
@@ -597,8 +597,8 @@ std::string miles(std::size_t n);
 // The two commonest disagreements, "exact -> library: count".
 std::string desacuerdos(const std::array<std::array<std::size_t, 4>, 4> &m) {
     std::vector<std::pair<std::size_t, std::string>> v;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
             if (i != j && m[i][j] > 0)
                 v.push_back({m[i][j], std::string(kNombreClase[i]) + " -> " + kNombreClase[j]});
     std::sort(v.begin(), v.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
@@ -671,8 +671,8 @@ int main(int argc, char **argv) {
         total.n += r.n;
         total.acuerdo += r.acuerdo;
         total.reportes += r.reportes;
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j) total.matriz[i][j] += r.matriz[i][j];
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = 0; j < 4; ++j) total.matriz[i][j] += r.matriz[i][j];
         total.errores.insert(total.errores.end(), r.errores.begin(), r.errores.end());
     }
     {
@@ -683,7 +683,7 @@ int main(int argc, char **argv) {
     }
     std::printf("\nAll pairs, exact classification (rows) against the library's (columns):\n\n");
     std::printf("| exact \\ library | crossing | touching | overlapping | none |\n|---|---:|---:|---:|---:|\n");
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         std::printf("| %s | %s | %s | %s | %s |\n", kNombreClase[i], miles(total.matriz[i][0]).c_str(),
                     miles(total.matriz[i][1]).c_str(), miles(total.matriz[i][2]).c_str(),
                     miles(total.matriz[i][3]).c_str());

@@ -17,10 +17,6 @@
 #include "vantassert.h"
 #include "vovavavi.h"
 
-// Exports that may not be built yet: their rows are left out when absent.
-#pragma weak mt_inter_arcos
-#pragma weak mt_num_puntos_corte_recta_con_circulo_en_plano
-
 namespace vvbench {
 namespace {
 
@@ -314,7 +310,7 @@ void registra_todo() {
                          lim_libre_mt_primera_raiz_positiva_ecuacion_tercer_grado,
                          lim_vacio_mt_primera_raiz_positiva_ecuacion_tercer_grado, llama, res);
     }
-    if (&mt_num_puntos_corte_recta_con_circulo_en_plano != nullptr) {
+    {
         using Fn = int16_t (*)(double, double, double, double, double, double, double, double *,
                                double *, double *, double *);
         fila<RectaCirculo, Fn>(
@@ -335,7 +331,7 @@ void registra_todo() {
                 return r;
             });
     }
-    if (&mt_inter_arcos != nullptr) {
+    {
         using Fn = void (*)(double, double, double, double, double, double, vantbool *, double *,
                             double *, vantbool *, double *, double *);
         fila<DosCirculos, Fn>(

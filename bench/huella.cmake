@@ -12,7 +12,8 @@ target_include_directories(vv_huella PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_B
   ${CMAKE_SOURCE_DIR}/tests/support)
 target_compile_options(vv_huella PRIVATE -O1 -ffp-contract=off -Wall -Wextra)
 if(NOT WIN32)
-  # Every reference is weak (exports not built yet are skipped): keep the library.
+  # Every reference is weak (an export that the library it runs with lacks, an
+  # older build's for instance, is skipped): keep the library.
   target_link_options(vv_huella PRIVATE -Wl,--no-as-needed)
 endif()
 target_link_libraries(vv_huella PRIVATE vovavavi vantassert)

@@ -124,12 +124,12 @@ public:
             g.x1 = v[0], g.y1 = v[1], g.x2 = v[2], g.y2 = v[3];
             g.cortes[0].x = v[4], g.cortes[0].y = v[5], g.cortes[1].x = v[6], g.cortes[1].y = v[7];
         }
-        sin_.bytes(dobles_, sizeof(double) * nd_);
-        con_.bytes(dobles_, sizeof(double) * nd_);
-        sin_.bytes(booleanos_, sizeof(vantbool) * nb_);
-        con_.bytes(booleanos_, sizeof(vantbool) * nb_);
-        sin_.bytes(segmentos_, sizeof(mt_segmento) * ns_);
-        con_.bytes(segmentos_, sizeof(mt_segmento) * ns_);
+        sin_.bytes(dobles_, sizeof(double) * static_cast<std::size_t>(nd_));
+        con_.bytes(dobles_, sizeof(double) * static_cast<std::size_t>(nd_));
+        sin_.bytes(booleanos_, sizeof(vantbool) * static_cast<std::size_t>(nb_));
+        con_.bytes(booleanos_, sizeof(vantbool) * static_cast<std::size_t>(nb_));
+        sin_.bytes(segmentos_, sizeof(mt_segmento) * static_cast<std::size_t>(ns_));
+        con_.bytes(segmentos_, sizeof(mt_segmento) * static_cast<std::size_t>(ns_));
         const int n = vantassert_num_reportes();
         for (int i = 0; i < n; ++i) {
             char t[512], m[128];

@@ -13,7 +13,7 @@ linux_lib=$(realpath "${2:-build-bench/lib/libvovavavi.so}")
 out=build-bench/anfitrion
 mkdir -p "$out"
 src=(bench/anfitrion/anfitrion.cpp bench/entradas.cpp)
-inc=(-Ibench/anfitrion -Ibench -Iinclude)
+inc=(-Ibench/anfitrion -Ibench -Iinclude -Itests/support)
 g++ -O2 -std=c++20 -ffp-contract=off "${inc[@]}" "${src[@]}" -o "$out/vv_anfitrion" -ldl
 i686-w64-mingw32-g++ -O2 -std=c++20 -msse2 -mfpmath=sse -ffp-contract=off "${inc[@]}" "${src[@]}" \
   -static -o "$out/vv_anfitrion.exe"

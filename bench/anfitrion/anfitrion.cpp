@@ -6,11 +6,13 @@
 // the time-stamp counter per call.
 //   vv_anfitrion <library> [passes]
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <x86intrin.h>
@@ -205,6 +207,52 @@ int main(int argc, char **argv) {
                              double x1, y1, x2, y2;
                              g(q.xc1, q.yc1, q.r1, q.xc2, q.yc2, q.r2, &h1, &x1, &y1, &h2, &x2, &y2);
                              guarda(x1), guarda(y2);
+                         }});
+    }
+
+    // The platform's mathematics functions that those rows call (atan and
+    // floor for the angle, acos and cos for three real roots, pow for
+    // Cardano's cube roots, asin and cos for two circles), called by the host itself: the
+    // same functions as the library's on each platform (on Windows from the
+    // same runtime), on arguments like the library's.
+    {
+        using Uno = double (*)(double);
+        static std::vector<double> unidad(kN), tercios(kN), positivo(kN);
+        for (std::size_t i = 0; i < kN; ++i) {
+            unidad[i] = e.puntos[i].x1 / 100.;                   // in [-1, 1]
+            tercios[i] = (unidad[i] + 1.) * 1.0471975511965976;  // in [0, 2 pi / 3]
+            positivo[i] = std::fabs(e.puntos[i].y1) + 1.;
+        }
+        const Uno atan_ = std::atan, acos_ = std::acos, asin_ = std::asin, cos_ = std::cos;
+        const std::pair<const char *, Uno> funciones[] = {
+            {"maths/atan", atan_}, {"maths/acos", acos_}, {"maths/asin", asin_}};
+        for (const auto &[clave, fn] : funciones) {
+            Uno volatile g = fn;
+            filas.push_back({clave, [g](std::size_t i) { guarda(g(unidad[i])); }});
+        }
+        {
+            Uno volatile g = cos_;
+            filas.push_back({"maths/cos", [g](std::size_t i) { guarda(g(tercios[i])); }});
+            // The angle's rounding to an even number of octants.
+            Uno volatile f = static_cast<Uno>(std::floor);
+            filas.push_back({"maths/floor", [f](std::size_t i) { guarda(f(tercios[i] * 3.)); }});
+        }
+        double (*volatile p)(double, double) = static_cast<double (*)(double, double)>(std::pow);
+        filas.push_back({"maths/pow", [p](std::size_t i) { guarda(p(positivo[i], 1. / 3.)); }});
+        // The arc cosine and the three cosines of the cubics with three real
+        // roots, on their own arguments (as the library forms them).
+        static std::vector<double> cos_fi(kN);
+        for (std::size_t i = 0; i < kN; ++i) {
+            const Cubica &q = e.cubicas_tres[i];
+            const double nb = q.b / q.a, nc = q.c / q.a, nd = q.d / q.a;
+            const double pp = -(nc / 3. - nb * nb / 9.), qq = -(nb * nb * nb / 27. - nb * nc / 6. + nd / 2.);
+            cos_fi[i] = qq / (std::sqrt(pp) * pp);
+        }
+        Uno volatile ga = acos_, gc = cos_;
+        filas.push_back({"maths/acos+3cos", [ga, gc](std::size_t i) {
+                             const double fi = ga(cos_fi[i]);
+                             guarda(gc(fi / 3.)), guarda(gc(1.0471975511965976 - fi / 3.)),
+                                 guarda(gc(fi / 3. + 1.0471975511965976));
                          }});
     }
 

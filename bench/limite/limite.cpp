@@ -155,13 +155,10 @@ inline double ajusta_relativo(double v, double l, double eps) {
     return v;
 }
 
-void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
-    seg1->numcortes = 0;
-    seg2->numcortes = 0;
+// The engine after the quick exit, for two records already emptied.
+[[gnu::noinline]] void tras_atajo(mt_segmento *seg1, mt_segmento *seg2, double eps) {
     const double ax1 = seg1->x1, ay1 = seg1->y1, ax2 = seg1->x2, ay2 = seg1->y2;
     const double bx1 = seg2->x1, by1 = seg2->y1, bx2 = seg2->x2, by2 = seg2->y2;
-    // The library's quick exit, the same code.
-    if (i_sin_corte_posible({ax1, ay1, ax2, ay2}, {bx1, by1, bx2, by2}, eps)) return;
     double l1, c1, s1, l2, c2, s2;
     if (!i_parametros_de_dos({ax1, ay1, ax2, ay2}, {bx1, by1, bx2, by2}, l1, c1, s1, l2, c2, s2)) {
         parametros(ax1, ay1, ax2, ay2, l1, c1, s1);
@@ -272,6 +269,16 @@ inline void elimina_primero(mt_segmento *s) {
         s->cortes[0].y = s->cortes[1].y;
         s->numcortes = 1;
     }
+}
+
+void motor(mt_segmento *seg1, mt_segmento *seg2, double eps) {
+    seg1->numcortes = 0;
+    seg2->numcortes = 0;
+    // The library's quick exit, the same code.
+    if (i_sin_corte_posible({seg1->x1, seg1->y1, seg1->x2, seg1->y2},
+                            {seg2->x1, seg2->y1, seg2->x2, seg2->y2}, eps))
+        return;
+    tras_atajo(seg1, seg2, eps);
 }
 
 void elimina_cortes_en_extremos(mt_segmento *s) {
@@ -411,10 +418,20 @@ double lim_libre_mt_angulo(double x1, double y1, double x2, double y2) {
     return lp_a_angulo(lp_distancia(x1, y1, x2, y2));
 }
 
-void lim_libre_mt_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2) {
-    motor(seg1, seg2, 1e-7);
+// As the library: the quick exit in a frame of its own, then the rest.
+[[gnu::noinline]] static void tras_atajo_y_extremos(mt_segmento *seg1, mt_segmento *seg2) {
+    tras_atajo(seg1, seg2, 1e-7);
     if (seg1->numcortes != 0) elimina_cortes_en_extremos(seg1);
     if (seg2->numcortes != 0) elimina_cortes_en_extremos(seg2);
+}
+
+void lim_libre_mt_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2) {
+    seg1->numcortes = 0;
+    seg2->numcortes = 0;
+    if (i_sin_corte_posible({seg1->x1, seg1->y1, seg1->x2, seg1->y2},
+                            {seg2->x1, seg2->y1, seg2->x2, seg2->y2}, 1e-7))
+        return;
+    tras_atajo_y_extremos(seg1, seg2);
 }
 
 vantbool lim_libre_mt_existe_interseccion_entre_segmentos(double xa1, double ya1, double xa2,

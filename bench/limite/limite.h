@@ -6,7 +6,9 @@
 //   lim_libre_<name>  the check-free form: the library's arithmetic in the
 //                     library's order of operations, with every check and
 //                     every report left out.  It gives bit for bit the
-//                     library's results (the benchmark verifies this).
+//                     library's results: the benchmark verifies it on its
+//                     inputs, the test bench.limite_same_as_library on
+//                     inputs of its own.
 #pragma once
 
 #include "vovavavi.h"

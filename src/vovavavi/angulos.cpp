@@ -40,8 +40,7 @@ static double i_lpDistancia_a_angulo(double lpDistancia) {
 extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
     double u = x2 - x1;
     double v = y2 - y1;
-    VV_CHECK(fabs(u) + fabs(v) != 0., "u != 0. || v != 0.");  // one compare
-
+    const auto comprueba_uv = [&] { VV_REQUIRE(u != 0. || v != 0.); };
     int k;
     double t;
     if (v > 0.) {
@@ -67,9 +66,10 @@ extern "C" double mt_lpDistancia(double x1, double y1, double x2, double y2) {
             t = -u / v;
         }
     }
-
     double dist = ((k + k) - 1) + t;
-
+    // [+0, 7.999999] (bits 0 to those of 7.999999; u = v = 0 gives a NaN): both checks pass.
+    if (kConAtajo && __builtin_bit_cast(std::uint64_t, dist) <= 0x401fffffbce4217dull) return dist;
+    comprueba_uv();
     // Next to a full turn the value is 0; so is the NaN of two equal points.
     if (!(fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {
         dist = 0.;

@@ -46,6 +46,14 @@ inline bool i_parametros_de_dos(const i_extremos &a, const i_extremos &b, double
 // are taken.  A NaN or infinite coordinate, an EPS that is not positive and a
 // segment too short for its length to be taken without a report all fail it.
 #if defined(__SSE2__) && !defined(VV_SIN_ATAJO)
+// A pair of constants in one load, as stored (the compiler would build each
+// pair of equal lanes from one lane, in two instructions).
+inline __m128d i_carga_par(const void *p) {
+    __m128d v;
+    __asm__("movapd %1, %0" : "=x"(v) : "m"(*static_cast<const __m128d *>(p)));
+    return v;
+}
+
 inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double EPS) {
     const __m128d a1 = _mm_loadu_pd(&a.x1), a2 = _mm_loadu_pd(&a.x2);
     const __m128d b1 = _mm_loadu_pd(&b.x1), b2 = _mm_loadu_pd(&b.x2);
@@ -66,7 +74,7 @@ inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double
     alignas(16) static const uint64_t kSinSigno[2] = {0x7fffffffffffffffULL, 0x7fffffffffffffffULL};
     alignas(16) static const double kLejos[2] = {2.5e5, 2.5e5}, kOrigen[2] = {5e6, 5e6},
                                     kCorto[2] = {1e-150, 1e-150};
-    const __m128d sin_signo = _mm_load_pd(reinterpret_cast<const double *>(kSinSigno));
+    const __m128d sin_signo = i_carga_par(kSinSigno);
     const __m128d l = _mm_add_pd(_mm_and_pd(dx, sin_signo), _mm_and_pd(dy, sin_signo));
     const __m128d t = _mm_mul_pd(l, _mm_set1_pd(2. * EPS + 1e-5));
     const __m128d cerca = _mm_min_pd(_mm_and_pd(lado1, sin_signo), _mm_and_pd(lado2, sin_signo));
@@ -76,9 +84,9 @@ inline bool i_sin_corte_posible(const i_extremos &a, const i_extremos &b, double
     const __m128d lejos = _mm_max_pd(_mm_max_pd(_mm_and_pd(d1, sin_signo), _mm_and_pd(d2, sin_signo)),
                                      _mm_and_pd(da, sin_signo));
     const __m128d dentro = _mm_and_pd(
-        _mm_and_pd(_mm_cmplt_pd(lejos, _mm_load_pd(kLejos)),
-                   _mm_cmplt_pd(_mm_and_pd(a1, sin_signo), _mm_load_pd(kOrigen))),
-        _mm_cmpgt_pd(l, _mm_load_pd(kCorto)));
+        _mm_and_pd(_mm_cmplt_pd(lejos, i_carga_par(kLejos)),
+                   _mm_cmplt_pd(_mm_and_pd(a1, sin_signo), i_carga_par(kOrigen))),
+        _mm_cmpgt_pd(l, i_carga_par(kCorto)));
     return (aparte != 0) & (_mm_movemask_pd(dentro) == 3) & (EPS > 0.);
 }
 #else
@@ -145,5 +153,43 @@ inline bool i_distancia_a_segmento_corriente(double, double, double, double, dou
     return false;
 }
 #endif
+
+// mt_posicion_relativa_a_segmento with both point outputs given (then no
+// check on the outputs can fail), for a segment whose length and direction
+// take the general steps of f_mt_parametros_segmento (no difference 0 or NaN,
+// a length above 0, so no report): the same steps, without the checks.
+// Only without a NaN among the arguments: then every NaN of these steps is
+// the one an invalid operation gives, and the results' bits do not depend on
+// which operand of an operation the compiler puts first.  False, and
+// nothing written, otherwise.
+[[gnu::always_inline]] inline bool i_posicion_relativa_corriente(double x, double y, double x1,
+                                                                 double y1, double x2, double y2,
+                                                                 double *t, double *n, double *x3,
+                                                                 double *y3) {
+#if defined(VV_SIN_ATAJO)
+    return false;  // the checked steps only, to compare against
+#endif
+    const double dx = x2 - x1, dy = y2 - y1, q = dx * dx + dy * dy;
+    if (!((y3 != nullptr) & !std::isunordered(x, y) & std::islessgreater(dx, 0.) &
+          std::islessgreater(dy, 0.) & (q > 0.)))
+        return false;
+    double l = i_raiz(q), ux, uy;
+    i_divide2(dx, dy, l, l, ux, uy);
+    double tt = (x - x1) * ux + (y - y1) * uy;
+    const double nn = (y - y1) * ux - (x - x1) * uy;
+    *x3 = tt * ux + x1;
+    *y3 = tt * uy + y1;
+    if (t != nullptr) {
+        const double a = fabs(tt), b = fabs(l - tt);
+        if (a < b) {
+            if (a < 1e-15) tt = 0.;
+        } else if (b < 1e-15) {
+            tt = l;
+        }
+        *t = tt / l;
+    }
+    if (n != nullptr) *n = nn;
+    return true;
+}
 
 }  // namespace

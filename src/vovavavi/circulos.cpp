@@ -363,9 +363,11 @@ extern "C" void mt_calcula_punto_perimetro_elipse(double ang, double xc, double 
     const double a = ab * ab + 1.;
     const double b = (2. * A * K) / (B * B) + D - eab;
     const double c = kb * kb - ekb + F;
-    // Below 1e150 the discriminant cannot overflow either.
-    if (!(fabs(a) + fabs(b) + fabs(c) < 1e150)) return false;
-    const double disc = i_discriminante_de_numeros(a, b, c);
+    // A finite b*b - 4ac needs a, b and c finite, and so every value before
+    // them a number: no check can fail.  A NaN fails it too.
+    double disc = b * b - 4. * a * c;
+    if (!(fabs(disc) < kInf)) return false;
+    if (disc < 0. && fabs(disc) < a * a * 1e-6) disc = 0.;  // as i_discriminante_de_numeros
     if (disc < 0.) {
         num = 0;
         return true;

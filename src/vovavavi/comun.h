@@ -9,6 +9,14 @@
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kDosPi = 6.283185307179586;
 
+// False in the copy of the library built without its quick exits, which the
+// tests compare with the library.
+#if defined(VV_SIN_ATAJO)
+inline constexpr bool kConAtajo = false;
+#else
+inline constexpr bool kConAtajo = true;
+#endif
+
 // Default tolerance of the comparisons without a prec argument.
 inline constexpr double kPrec = 5e-5;
 

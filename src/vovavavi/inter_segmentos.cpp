@@ -287,7 +287,7 @@ extern "C" void mt_elimina_cortes_en_extremos(mt_segmento *seg) {
     if (seg->numcortes == 2 && i_corte_igual(seg, 1, e.x2, e.y2)) i_elimina_segundo_corte(seg);
 }
 
-extern "C" void mt_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2) {
+[[gnu::noinline]] static void i_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2) {  // export at the end
     i_calcula_inter_segmentos(seg1, seg2, 1e-7);
     // A null record has been reported by the engine already.
     i_quita_cortes_en_extremos(seg1);
@@ -359,4 +359,27 @@ extern "C" vantbool mt_existe_interseccion_entre_segmentos(double xa1, double ya
                                                            double *y) {
     return mt_existe_interseccion_entre_segmentos_prec(xa1, ya1, xa2, ya2, xb1, yb1, xb2, yb2, 0.01,
                                                        x, y);
+}
+
+namespace {
+
+// The engine and the removal of end cuts, for two records already emptied
+// that did not take the quick exit.
+[[gnu::noinline]] void i_inter_segmentos_sin_atajo(mt_segmento *seg1, mt_segmento *seg2) {
+    i_calcula_cortes(seg1, seg2, i_lee_extremos(seg1), i_lee_extremos(seg2), 1e-7);
+    i_quita_cortes_en_extremos(seg1);
+    i_quita_cortes_en_extremos(seg2);
+}
+
+}  // namespace
+
+// Two records: the steps of the engine, the quick exit first, in a frame of
+// its own (a pair that lies apart keeps nothing on the stack); a null record
+// takes the checked steps.
+extern "C" void mt_inter_segmentos(mt_segmento *seg1, mt_segmento *seg2) {
+    if (seg1 == nullptr || seg2 == nullptr) return i_inter_segmentos(seg1, seg2);
+    seg1->numcortes = 0;
+    seg2->numcortes = 0;
+    if (i_sin_corte_posible(i_lee_extremos(seg1), i_lee_extremos(seg2), 1e-7)) return;
+    i_inter_segmentos_sin_atajo(seg1, seg2);
 }

@@ -187,9 +187,9 @@ extern "C" void mt_distancias_tangente_y_normal_a_segmento(double x, double y, d
 }
 
 extern "C" void mt_posicion_relativa_a_segmento(double x, double y, double x1, double y1, double x2, double y2,
-                                                double *t, double *n, double *x3, double *y3) {
+                                                double *t, double *n, double *x3, double *y3) {  // the common case first (atajo.h)
+    if (x3 != nullptr && i_posicion_relativa_corriente(x, y, x1, y1, x2, y2, t, n, x3, y3)) return;
     double l, Ux, Uy, tt, nn;
-
     f_mt_parametros_segmento(x1, y1, x2, y2, &l, &Ux, &Uy, VV_LABEL, __LINE__);
     tt = (x - x1) * Ux + (y - y1) * Uy;
     nn = (y - y1) * Ux - (x - x1) * Uy;

@@ -1,7 +1,8 @@
 // The quick exits change nothing: every segment call of the library is
 // compared, on pairs built to sit at the edges of the engine's exit, with the
 // same sources built without the exits, and so is the distance to a segment,
-// on points around the ends; so are the common cases taken inline by the cuts
+// on points around the ends, and so are the relative position and the
+// pseudo-angle; so are the common cases taken inline by the cuts
 // of two circles, of a line and a circle, and by the quadratic, on inputs at
 // the edges of their branches.  Records (every byte, a NaN equal to any NaN),
 // outputs and reports (text, label, line) must be the same.
@@ -32,6 +33,8 @@ struct Motor {
     decltype(&mt_num_puntos_corte_recta_con_circulo_en_plano) recta_circulo;
     decltype(&mt_num_puntos_corte_recta_con_circ_en_plano_prec) recta_circulo_prec;
     decltype(&mt_raices_ecuacion_segundo_grado) raices;
+    decltype(&mt_posicion_relativa_a_segmento) posicion;
+    decltype(&mt_lpDistancia) lp;
 };
 
 template <class F>
@@ -56,6 +59,8 @@ Motor abre(const char *ruta) {
     liga(h, "mt_inter_segmentos_con_extremos_con_precision_dada", m.extremos);
     liga(h, "mt_existe_interseccion_entre_segmentos_prec", m.existe);
     liga(h, "mt_distancia_a_segmento", m.distancia);
+    liga(h, "mt_posicion_relativa_a_segmento", m.posicion);
+    liga(h, "mt_lpDistancia", m.lp);
     liga(h, "mt_inter_arcos", m.arcos);
     liga(h, "mt_num_puntos_corte_recta_con_circulo_en_plano", m.recta_circulo);
     liga(h, "mt_num_puntos_corte_recta_con_circ_en_plano_prec", m.recta_circulo_prec);
@@ -241,6 +246,20 @@ Huella distancia(const Motor &m, const Par &p, int salidas) {
     h.numeros.push_back(m.distancia(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4], p.c[5], px, py));
     h.numeros.push_back(x3);
     h.numeros.push_back(y3);
+    toma_reportes(h);
+    return h;
+}
+
+// The relative position with each combination of its four outputs (bit 0 t,
+// 1 n, 2 the point's x, 3 its y), and the pseudo-angle of the same segment.
+Huella posicion(const Motor &m, const Par &p, int salidas) {
+    Huella h;
+    double t = -7., n = -7., x3 = -7., y3 = -7.;
+    m.posicion(p.c[0], p.c[1], p.c[2], p.c[3], p.c[4], p.c[5], (salidas & 1) ? &t : nullptr,
+               (salidas & 2) ? &n : nullptr, (salidas & 4) ? &x3 : nullptr,
+               (salidas & 8) ? &y3 : nullptr);
+    h.numeros.insert(h.numeros.end(), {t, n, x3, y3});
+    h.numeros.push_back(m.lp(p.c[2], p.c[3], p.c[4], p.c[5]));
     toma_reportes(h);
     return h;
 }
@@ -436,6 +455,20 @@ int main(int argc, char **argv) {
     }
     std::printf("%ld distances, %ld differ\n", nd, fallos_d);
     fallos += fallos_d;
+    long fallos_p = 0;
+    for (long i = 0; i < nd; ++i) {
+        const Par p = punto_al_borde(az);
+        const int salidas = (i % 4 == 3) ? static_cast<int>(az.menor_que(16)) : 15;
+        const Huella x = posicion(con, p, salidas);
+        const Huella y = posicion(sin, p, salidas);
+        if (!iguales(x, y) && ++fallos_p <= 5) {
+            std::printf("relative position differs at case %ld (outputs %d):", i, salidas);
+            for (int k = 0; k < 6; ++k) std::printf(" %.17g", p.c[k]);
+            std::printf("\n  with:    %s  without: %s", x.reportes.c_str(), y.reportes.c_str());
+        }
+    }
+    std::printf("%ld relative positions, %ld differ\n", nd, fallos_p);
+    fallos += fallos_p;
     // The common cases of the circles and the quadratic: each generator is
     // replayed from the same state for both libraries.
     struct Familia {
