@@ -1064,6 +1064,12 @@ class Worker:
         text, times = self.pristine_source
         with open(src, "w", encoding="utf-8") as f:
             f.write(text)
+        if path.endswith(".h"):
+            # Whatever included the mutant is built again from the pristine
+            # header (a fresh time), and the library's objects are taken anew.
+            run(["cmake", "--build", self.build, "-j%d" % self.build_jobs], timeout=600)
+            self.take_snapshot()
+            return
         os.utime(src, ns=times)
         now = time.time()
         for o in self.rebuilt_objects():
@@ -1080,8 +1086,11 @@ class Worker:
         with open(src, "w", encoding="utf-8") as f:
             f.write(m.new_text)
         try:
-            r = run(["cmake", "--build", self.build, "-j%d" % self.build_jobs,
-                     "--target", "vovavavi", "vv_sin_atajo"], timeout=600)
+            # A header may also be compiled into a test or the check-free
+            # copy: then everything that includes it is rebuilt.
+            targets = [] if m.path.endswith(".h") else ["--target", "vovavavi", "vv_sin_atajo"]
+            r = run(["cmake", "--build", self.build, "-j%d" % self.build_jobs, *targets],
+                    timeout=600)
             if r.returncode != 0:
                 m.result, m.detail = "stillborn", "does not build"
                 return
