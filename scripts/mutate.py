@@ -4,8 +4,10 @@
 Called by scripts/mutate.sh; see docs/testing.md.  Every mutant changes one
 place of one file under src/ and keeps its line count, so that the lines of
 the reports do not move.  Each worker has a copy of the tree and one
-configured build folder; a mutant is copied in, only the two libraries built
-from the sources are rebuilt, and ctest runs with a time limit.  Afterwards
+configured build folder; a mutant is copied in, every target is built
+incrementally (the libraries built from the sources, the tests' copies of the
+library, whatever includes a mutated header), and ctest runs with a time
+limit.  Afterwards
 the pristine source and object files are put back (the objects touched so
 that the next build only links).
 """
@@ -542,6 +544,14 @@ EQUIVALENT = [
     ("src/vovavavi/angulos.cpp", "VV_CHECK(*d < kDosPi, \"*d < 2. * PI\");",
      ";",
      "unreachable: a negative *d plus 2 pi is at most 2 pi, and exactly 2 pi is set to 0"),
+    # integer rounding and the local frames
+    ("src/defmath/redondeo_entero.cpp", "const double signo = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);",
+     "const double signo = x > 0 ? 1.0 : (x < 0 ? -1.0 : 1.);",
+     "for x = +-0 the sum is 0.5 in place of +0: both pass the checks and cut to 0; a NaN stays a NaN"),
+    ("src/vovavavi/ejes3d.cpp", "mt_producto_vectorial(Yx, Yy, Yz, Zx, Zy, Zz, &Xx, &Xy, &Xz);",
+     "mt_producto_vectorial(Yx, Yy, Zx, Yz, Zy, Zz, &Xx, &Xy, &Xz);",
+     "Zx is +0 and Yz is +-0 (-0 only when Yx = -uy > 0 and Yy = ux >= 0), and every product they "
+     "trade places in gives the same signed zeros; a NaN Y makes every output NaN either way"),
 ]
 
 # ---------------------------------------------------------------------------
@@ -1086,11 +1096,9 @@ class Worker:
         with open(src, "w", encoding="utf-8") as f:
             f.write(m.new_text)
         try:
-            # A header may also be compiled into a test or the check-free
-            # copy: then everything that includes it is rebuilt.
-            targets = [] if m.path.endswith(".h") else ["--target", "vovavavi", "vv_sin_atajo"]
-            r = run(["cmake", "--build", self.build, "-j%d" % self.build_jobs, *targets],
-                    timeout=600)
+            # Every target: a header may be compiled into a test or the
+            # check-free copy, and some tests run copies of the library.
+            r = run(["cmake", "--build", self.build, "-j%d" % self.build_jobs], timeout=600)
             if r.returncode != 0:
                 m.result, m.detail = "stillborn", "does not build"
                 return

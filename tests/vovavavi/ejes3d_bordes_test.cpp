@@ -106,4 +106,22 @@ TEST(PerpendicularVectors, AreTheUnitCrossProductOfTheAuxiliaryVectorAndItself) 
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+// The frames of nine outputs: each null output alone gives its own text.
+TEST(NineOutputFrames, EachNullOutputAloneIsTheOneReported) {
+    static const char *const kTextos[9] = {"(x1) != NULL", "(y1) != NULL", "(z1) != NULL",
+                                           "(x2) != NULL", "(y2) != NULL", "(z2) != NULL",
+                                           "(x3) != NULL", "(y3) != NULL", "(z3) != NULL"};
+    for (int nulo = 0; nulo < 9; ++nulo) {
+        double o[9];
+        double *p[9];
+        for (int i = 0; i < 9; ++i) p[i] = i == nulo ? nullptr : &o[i];
+        mt_calcular_ejes_3D_dados_3_puntos(1, 2, 3, 4, 6, 3, 1, 2, 5, p[0], p[1], p[2], p[3], p[4],
+                                           p[5], p[6], p[7], p[8]);
+        EXPECT_EQ(vvtest::take_texts(), Texts{kTextos[nulo]}) << "three points, " << nulo;
+        mt_calcular_ejes_segun_vector_x_local(0.6, 0., 0.8, p[0], p[1], p[2], p[3], p[4], p[5],
+                                              p[6], p[7], p[8], FALSO);
+        EXPECT_EQ(vvtest::take_texts(), Texts{kTextos[nulo]}) << "local x, " << nulo;
+    }
+}
+
 }  // namespace

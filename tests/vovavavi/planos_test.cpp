@@ -329,6 +329,7 @@ TEST(ProyectaPuntoSobreRecta3D, FootOfThePerpendicular) {
         {{0, 0, 0}, {1, 0, 0}, {1, 2, 2}, {1, 0, 0}},
         {{3, 3, 3}, {0, 0, 0}, {1, 1, 1}, {3, 3, 3}},
         {{2, 0, 0}, {0, 0, 0}, {1, 1, 0}, {1, 1, 0}},
+        {{8, 6, 15}, {1, 2, 3}, {3, 5, 9}, {5, 8, 15}},  // off the origin on every axis, t = 2
     };
     for (const auto &k : cases) {
         double x, y, z;
