@@ -542,6 +542,16 @@ EQUIVALENT = [
     ("src/vovavavi/angulos.cpp", "VV_CHECK(*d < kDosPi, \"*d < 2. * PI\");",
      ";",
      "unreachable: a negative *d plus 2 pi is at most 2 pi, and exactly 2 pi is set to 0"),
+    # circles, arcs, rays, roots and angles (pseudo-angle, tangents, line cuts)
+    ("src/vovavavi/angulos.cpp", "if (!(fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {",
+     "if (!(fabs(dist - SPAN_LPDISTANCIA) > 1e-12)) {",
+     "8 - dist for dist in [4, 16) is exact and a multiple of 2^-50, and the double 1e-12 is not: never equal"),
+    ("src/vovavavi/circulos.cpp", "double l = 0., c = 0., s = 0.;",
+     "double l = 0., c = 1., s = 0.;",
+     "f_mt_parametros_segmento writes the direction on every path whenever its output is given, as here"),
+    ("src/vovavavi/circulos.cpp", "double xa = 0., xb = 0.;",
+     "double xa = 0., xb = 1.;",
+     "the quadratic's roots are written whenever both outputs are given, as here"),
 ]
 
 # ---------------------------------------------------------------------------
