@@ -552,6 +552,16 @@ EQUIVALENT = [
      "mt_producto_vectorial(Yx, Yy, Zx, Yz, Zy, Zz, &Xx, &Xy, &Xz);",
      "Zx is +0 and Yz is +-0 (-0 only when Yx = -uy > 0 and Yy = ux >= 0), and every product they "
      "trade places in gives the same signed zeros; a NaN Y makes every output NaN either way"),
+    # circles, arcs, rays, roots and angles (pseudo-angle, tangents, line cuts)
+    ("src/vovavavi/angulos.cpp", "if (!(fabs(dist - SPAN_LPDISTANCIA) >= 1e-12)) {",
+     "if (!(fabs(dist - SPAN_LPDISTANCIA) > 1e-12)) {",
+     "8 - dist for dist in [4, 16) is exact and a multiple of 2^-50, and the double 1e-12 is not: never equal"),
+    ("src/vovavavi/circulos.cpp", "double l = 0., c = 0., s = 0.;",
+     "double l = 0., c = 1., s = 0.;",
+     "f_mt_parametros_segmento writes the direction on every path whenever its output is given, as here"),
+    ("src/vovavavi/circulos.cpp", "double xa = 0., xb = 0.;",
+     "double xa = 0., xb = 1.;",
+     "the quadratic's roots are written whenever both outputs are given, as here"),
 ]
 
 # ---------------------------------------------------------------------------

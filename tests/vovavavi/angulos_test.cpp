@@ -401,6 +401,9 @@ TEST(AnguloMayor, ComparesCounterClockwiseFromTheReference) {
         // Vertex (2, 1), reference straight up: P2 along (-1, 4) is 0.245 rad
         // counter-clockwise of it, P3 along (1, 4) 0.245 rad clockwise.
         {"vertical reference off the origin", 2, 1, 2, 4, 1, 5, 3, 5, -1},
+        // Vertex (2, 1), reference along +x: P3 along (-1, -3) is at about
+        // 251.6 degrees, further round than P2 straight up.
+        {"P3 below x off the origin", 2, 1, 5, 1, 2, 3, 1, -2, -1},
         {"within tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 2e-5, 0},
         {"beyond tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 5e-5, -1},
     };
@@ -428,6 +431,7 @@ TEST(AnguloDentroDeRango, Cases) {
         {"near start, outside", 1, 2, 1 - 0.9e-5, CIERTO},
         {"near end, outside", 1, 2, 2 + 0.9e-5, CIERTO},
         {"off end", 1, 2, 2 + 1.1e-5, FALSO},
+        {"off start", 1, 2, 1 - 1.1e-5, FALSO},
         {"full turn", 0, kDosPi, 17, CIERTO},
         {"full turn backwards", 7, 0.5, 3, CIERTO},
         {"negative not folded", 0.5, 1, -0.1, FALSO},

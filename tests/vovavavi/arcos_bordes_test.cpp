@@ -179,4 +179,35 @@ TEST(PositionRelativeToMinorArcOffTheOrigin, PointWithinEpsOfTheCentreLooksTowar
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+// Centre (3, 1), from P1 (3, 6) to P2 (8, 1) clockwise, taken with the
+// radius 5.00005 (the ends are 5 from the centre).
+constexpr double kRadioMayor = 5.00005;
+
+TEST(PositionRelativeToMinorArcOffTheOrigin, OnTheEndRadiusOfAClockwiseArcWithALargerRadius) {
+    // P (5.5, 1) lies exactly on the radius O-P2, half way: past the end, at
+    // P2, with the distance along the radius scaled by the given radius.
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(5.5, 1, 3, 6, 8, 1, 3, 1, kRadioMayor, &t, &n, &x3, &y3);
+    EXPECT_EQ(t, 1.);
+    EXPECT_EQ(n, -kRadioMayor * 0.5);
+    EXPECT_EQ(x3, 8.);
+    EXPECT_EQ(y3, 1.);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
+TEST(PositionRelativeToMinorArcOffTheOrigin, InTheSectorNextToTheEndTheLargerRadiusOvershoots) {
+    // P 1e-6 towards P1 from the end radius: in the sector, but the point at
+    // the given radius along O-P lies beyond P2's angle, so its fraction of
+    // the arc is above 1 and reported.
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(5.5, 1 + 1e-6, 3, 6, 8, 1, 3, 1, kRadioMayor, &t, &n, &x3,
+                                            &y3);
+    EXPECT_GT(t, 1.);
+    EXPECT_NEAR(t, 1, 1e-5);
+    EXPECT_NEAR(n, -2.5, 1e-5);
+    EXPECT_NEAR(x3, 8, 1e-5);
+    EXPECT_NEAR(y3, 1, 1e-5);
+    EXPECT_EQ(vvtest::take_texts(), Texts{"tarco >= 0. && tarco <= 1."});
+}
+
 }  // namespace

@@ -162,4 +162,20 @@ TEST(LineArcCutsOffTheOrigin, AZeroSweepIsCounterClockwiseAndSoAFullTurn) {
     EXPECT_EQ(vvtest::take_texts(), Texts(4, "lpDistFin < lpDistOrg"));
 }
 
+TEST(LineArcCutsOffTheOrigin, ATangentLineTouchesTheArcOnce) {
+    // Centre (3, 1), from (8, 1) half a turn counter-clockwise; the line
+    // through (10, 2) along (-4, 3) touches the circle at (6, 5), on the
+    // arc.  Clockwise the arc is the lower half and is not touched.
+    double x1 = -7, y1 = -7, x2 = -7, y2 = -7;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 1, 8, 1, 180, 10, 2, -4, 3, &x1, &y1, &x2, &y2), 1);
+    EXPECT_NEAR(x1, 6, 1e-12);
+    EXPECT_NEAR(y1, 5, 1e-12);
+    EXPECT_EQ(x2, -7.);
+    EXPECT_EQ(y2, -7.);
+    x1 = y1 = -7;
+    EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 1, 8, 1, -180, 10, 2, -4, 3, &x1, &y1, &x2, &y2), 0);
+    EXPECT_EQ(x1, -7.);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 }  // namespace

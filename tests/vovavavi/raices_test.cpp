@@ -80,6 +80,8 @@ TEST(BothQuadraticRoots, ValuesOrderAndDiscriminantTolerance) {
         {1, 2, 1 + 1e-7, -1, -1, {}},
         // -4e-6 does not
         {1, 2, 1 + 1e-6, kNaN, kNaN, {"discr >= 0.", "x >= 0.", "_isnan(raiz) == 0"}},
+        // exactly -1e-6 * a^2 is not within either
+        {1, 0, 1e-6 / 4, kNaN, kNaN, {"discr >= 0.", "x >= 0.", "_isnan(raiz) == 0"}},
         // the tolerance grows with a^2, not with b^2: -4e-5 against 1e-4
         {10, 20, 10 + 1e-6, -1, -1, {}},
         // a NaN discriminant is taken as 0: only CUAD(b) reports

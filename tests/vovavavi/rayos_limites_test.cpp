@@ -27,4 +27,32 @@ TEST(RayOriginTolerance, ACutExactly1e11BehindTheOriginIsNotOnTheRay) {
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
+TEST(ReferenceLineParallelTolerance, SlopesApartBy4e6StillCut) {
+    // The horizontal line through (2, 3) against segments from x = 4 to
+    // x = 6 centred on (5, 3): slopes 4e-6 apart cut at (5, 3); 5e-7 apart
+    // the lines count as parallel.
+    struct Case {
+        const char *name;
+        double pendiente;
+        vantbool corta;
+    } const cases[] = {
+        {"slope 4e-6", 4e-6, CIERTO},
+        {"slope 5e-7", 5e-7, FALSO},
+    };
+    for (const auto &k : cases) {
+        double x = 7, y = 7;
+        EXPECT_EQ(mt_interseccion_lref_segmento_seno_coseno(2, 3, 0, 1, 4, 3 - k.pendiente, 6,
+                                                            3 + k.pendiente, &x, &y),
+                  k.corta)
+            << k.name;
+        if (k.corta == CIERTO) {
+            EXPECT_NEAR(x, 5, 1e-9) << k.name;
+            EXPECT_EQ(y, 3.0) << k.name;
+        } else {
+            EXPECT_EQ(x, 7.0) << k.name;
+        }
+    }
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 }  // namespace
