@@ -562,6 +562,25 @@ EQUIVALENT = [
     ("src/vovavavi/circulos.cpp", "double xa = 0., xb = 0.;",
      "double xa = 0., xb = 1.;",
      "the quadratic's roots are written whenever both outputs are given, as here"),
+    # the packed floor
+    ('src/vovavavi/empaquetado.h', 'r = _mm_sub_pd(r, _mm_and_pd(_mm_cmpgt_pd(r, v), _mm_set1_pd(1.)));',
+     'r = _mm_sub_pd(_mm_and_pd(_mm_cmpgt_pd(r, v), _mm_set1_pd(1.)), r);',
+     "the sign is replaced by v's just below (|r - d| = |d - r|), so the order of the step down does not matter"),
+    ('src/vovavavi/empaquetado.h', 'r = _mm_sub_pd(r, _mm_and_pd(_mm_cmpgt_pd(r, v), _mm_set1_pd(1.)));',
+     'r = _mm_sub_pd(r, _mm_and_pd(_mm_set1_pd(1.), _mm_cmpgt_pd(r, v)));',
+     'a bitwise and commutes exactly'),
+    ('src/vovavavi/empaquetado.h', 'const __m128d f = _mm_or_pd(_mm_and_pd(pequeno, r), _mm_andnot_pd(pequeno, v));',
+     'const __m128d f = _mm_or_pd(_mm_and_pd(r, pequeno), _mm_andnot_pd(pequeno, v));',
+     'a bitwise and commutes exactly'),
+    ('src/vovavavi/empaquetado.h', 'const __m128d pequeno = _mm_cmplt_pd(_mm_andnot_pd(signo, v), _mm_set1_pd(4503599627370496.));',
+     'const __m128d pequeno = _mm_cmplt_pd(_mm_andnot_pd(signo, v), _mm_set1_pd(4503599627370497.0));',
+     'between 2^52 and 2^52 + 1 lies only 2^52 itself, whose sum and difference with 2^52 are exact: the trick gives v'),
+    ('src/vovavavi/empaquetado.h', 'const __m128d s = _mm_and_pd(v, signo);',
+     'const __m128d s = _mm_and_pd(signo, v);',
+     'a bitwise and commutes exactly'),
+    ('src/vovavavi/empaquetado.h', 'r = _mm_or_pd(_mm_andnot_pd(signo, r), s);  // 2^52 - 2^52 is -0 when rounding down',
+     'r = _mm_or_pd(s, _mm_andnot_pd(signo, r));  // 2^52 - 2^52 is -0 when rounding down',
+     'a bitwise or commutes exactly'),
 ]
 
 # ---------------------------------------------------------------------------

@@ -63,7 +63,8 @@ TEST(Empaquetado, FloorIsStdFloorInEveryRoundingMode) {
 TEST(Empaquetado, RoundingOfTwoIsTheExport) {
     std::vector<double> v = valores_de_borde();
     for (double x : {0.123456785, -0.123456785, 5.000000005, -5.000000005, 99.999999995,
-                     1234567.891234565, -7.5e-9, 7.5e-9, 4.9999999e-9, -4.9999999e-9})
+                     1234567.891234565, -7.5e-9, 7.5e-9, 4.9999999e-9, -4.9999999e-9,
+                     2.4999995, -2.4999995})  // a half less 5e-7: its margin of 1e-7 decides
         v.push_back(x);
     for (double prec : {1e-8, 0.01, 1., 1e-3}) {
         for (std::size_t i = 0; i < v.size(); ++i) {
