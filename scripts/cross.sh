@@ -32,6 +32,7 @@ build_and_test() {
   echo "- -" >"$b/tests.txt"
   rm -f "$b"/huella*.txt
   cmake -S . -B "$b" -DCMAKE_BUILD_TYPE=Release -DVOVAVAVI_BUILD_HUELLA=ON -DVOVAVAVI_BUILD_TESTS=ON \
+    -DVOVAVAVI_WARNINGS_AS_ERRORS="${VOVAVAVI_WARNINGS_AS_ERRORS:-ON}" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/$t.cmake" >"$b/configure.log" 2>&1 ||
     { cat "$b/configure.log"; return 1; }
   cmake --build "$b" -j"$jobs" || return 1

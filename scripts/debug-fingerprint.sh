@@ -19,7 +19,7 @@ fi
 echo "== Debug fingerprint: build-debug-fp/"
 cmake -S . -B build-debug-fp -DCMAKE_BUILD_TYPE=Debug -DVOVAVAVI_BUILD_HUELLA=ON \
     -DVOVAVAVI_BUILD_FIGURES=OFF -DVOVAVAVI_BUILD_EXAMPLES=OFF \
-    -DVOVAVAVI_WARNINGS_AS_ERRORS="${VOVAVAVI_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
+    -DVOVAVAVI_WARNINGS_AS_ERRORS="${VOVAVAVI_WARNINGS_AS_ERRORS:-ON}" >/dev/null
 cmake --build build-debug-fp -j"$jobs"
 ctest --test-dir build-debug-fp --output-on-failure -j"$jobs"
 build-debug-fp/bin/vv_huella >build-debug-fp/huella.txt

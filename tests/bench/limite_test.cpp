@@ -46,7 +46,7 @@ public:
         if (k < 70 || previos_.empty()) {
             v = azar_.entre(-100., 100.);
         } else if (k < 82) {
-            v = previos_[azar_.menor_que(previos_.size())];
+            v = previos_[static_cast<std::size_t>(azar_.menor_que(previos_.size()))];
         } else if (k < 87) {
             v = azar_.signo() * 0.;
         } else if (k < 94) {
