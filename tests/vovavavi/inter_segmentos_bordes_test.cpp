@@ -96,4 +96,37 @@ TEST(DefaultToleranceOffTheOrigin, ACrossing5e7FromAnEndIsACut) {
     }
 }
 
+TEST(CrossingSnap, ExactlyATenThousandthOfTheLengthFromTheEndIsACut) {
+    // seg1 from (0, 3) to (625, 3), seg2 upright at x = 624.9375: the crossing
+    // is 0.0625 short of seg1's end, exactly l / 10000 and under the tolerance
+    // 1: the snap takes only a distance below l / 10000, so both are cut at
+    // the crossing itself.  In both orders (the snap of beta as well).
+    for (const bool al_reves : {false, true}) {
+        SCOPED_TRACE(al_reves ? "swapped" : "as given");
+        mt_segmento a = seg(0, 3, 625, 3), b = seg(624.9375, -1, 624.9375, 9);
+        al_reves ? mt_calcula_inter_segmentos_con_tolerancia(&b, &a, 1.)
+                 : mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 1.);
+        for (const mt_segmento *r : {&a, &b}) {
+            ASSERT_EQ(int32_t{r->numcortes}, 1);
+            EXPECT_EQ(double{r->cortes[0].x}, 624.9375);
+            EXPECT_EQ(double{r->cortes[0].y}, 3.);
+        }
+        EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+    }
+}
+
+TEST(CollinearSnap, AnEndWithinTheToleranceOfTheOthersStartSnapsToIt) {
+    // seg2 from (1, 3) to (11, 3); seg1 back from (6, 3) to (1.01, 3), with
+    // tolerance 0.05: seg1's end lies 0.01 along seg2, snapped to seg2's start,
+    // and seg2's start 0.01 beyond seg1's end, snapped to it.  Only seg1's
+    // start is inside seg2: one cut of seg2 there, none of seg1.
+    mt_segmento a = seg(6, 3, 1.01, 3), b = seg(1, 3, 11, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 0.05);
+    EXPECT_EQ(int32_t{a.numcortes}, 0);
+    ASSERT_EQ(int32_t{b.numcortes}, 1);
+    EXPECT_EQ(double{b.cortes[0].x}, 6.);
+    EXPECT_EQ(double{b.cortes[0].y}, 3.);
+    EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+}
+
 }  // namespace
