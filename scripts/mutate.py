@@ -542,6 +542,13 @@ EQUIVALENT = [
     ("src/vovavavi/angulos.cpp", "VV_CHECK(*d < kDosPi, \"*d < 2. * PI\");",
      ";",
      "unreachable: a negative *d plus 2 pi is at most 2 pi, and exactly 2 pi is set to 0"),
+    # Distance to a segment, quick path (atajo.h).
+    ("src/vovavavi/atajo.h", "} else if (p - l2 > margen) {",
+     "} else if (p - l2 >= margen) {",
+     "at p - l2 == margen the rounding bound still puts t above l, so the general steps also take the end point"),
+    ("src/vovavavi/atajo.h", "if (dx * dy == 0.) return false;",
+     "if (dx / dy == 0.) return false;",
+     "only moves dy == 0 and underflowing cases between two paths that give the same bits (sqrt(dx*dx) == |dx|)"),
 ]
 
 # ---------------------------------------------------------------------------

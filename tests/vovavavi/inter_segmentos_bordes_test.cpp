@@ -129,4 +129,37 @@ TEST(CollinearSnap, AnEndWithinTheToleranceOfTheOthersStartSnapsToIt) {
     EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
 }
 
+TEST(CollinearTouchFarOut, TheEndCheckAllowsTwiceTheTolerance) {
+    // Segments on the diagonal some 1e10 out, touching at one end, with the
+    // default tolerance: the far end's position comes out a few units of the
+    // last place (several 1e-7) off the other's length.  Within 2 EPS the
+    // check holds; farther, it is reported.  Nothing is cut either way.  In
+    // both orders: the check of seg2's ends on seg1 is the same with beta.
+    const std::string alfa =
+        "(alfa1 <= 2*EPS && alfa2 <= 2*EPS) || (alfa1 >= l1 - 2*EPS && alfa2 >= l1 - 2*EPS)";
+    const std::string beta =
+        "(beta1 <= 2*EPS && beta2 <= 2*EPS) || (beta1 >= l2 - 2*EPS && beta2 >= l2 - 2*EPS)";
+    struct Case {
+        const char *name;
+        double p, q, r, s;  // seg1 from (p, p) to (q, q), seg2 from (r, r) to (s, s)
+        bool reported;
+    };
+    const Case cases[] = {
+        {"seg2 on from seg1's end", 1059691338, 2336730489, 2336730489, 5308265777, false},
+        {"seg2 back onto seg1's end", 4087528168, 6758494093, 19627429650, 6758494093, true},
+    };
+    for (const auto &k : cases) {
+        for (const bool al_reves : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << k.name << (al_reves ? ", swapped" : ""));
+            mt_segmento a = seg(k.p, k.p, k.q, k.q), b = seg(k.r, k.r, k.s, k.s);
+            al_reves ? mt_calcula_inter_segmentos(&b, &a) : mt_calcula_inter_segmentos(&a, &b);
+            EXPECT_EQ(int32_t{a.numcortes}, 0);
+            EXPECT_EQ(int32_t{b.numcortes}, 0);
+            std::vector<std::string> texts;
+            if (k.reported) texts.push_back(al_reves ? beta : alfa);
+            EXPECT_EQ(vvtest::take_texts(), texts);
+        }
+    }
+}
+
 }  // namespace
