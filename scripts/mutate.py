@@ -581,6 +581,13 @@ EQUIVALENT = [
     ('src/vovavavi/empaquetado.h', 'r = _mm_or_pd(_mm_andnot_pd(signo, r), s);  // 2^52 - 2^52 is -0 when rounding down',
      'r = _mm_or_pd(s, _mm_andnot_pd(signo, r));  // 2^52 - 2^52 is -0 when rounding down',
      'a bitwise or commutes exactly'),
+    # Distance to a segment, quick path (atajo.h).
+    ("src/vovavavi/atajo.h", "} else if (p - l2 > margen) {",
+     "} else if (p - l2 >= margen) {",
+     "at p - l2 == margen the rounding bound still puts t above l, so the general steps also take the end point"),
+    ("src/vovavavi/atajo.h", "if (dx * dy == 0.) return false;",
+     "if (dx / dy == 0.) return false;",
+     "only moves dy == 0 and underflowing cases between two paths that give the same bits (sqrt(dx*dx) == |dx|)"),
 ]
 
 # ---------------------------------------------------------------------------

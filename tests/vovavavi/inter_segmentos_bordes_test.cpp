@@ -96,4 +96,70 @@ TEST(DefaultToleranceOffTheOrigin, ACrossing5e7FromAnEndIsACut) {
     }
 }
 
+TEST(CrossingSnap, ExactlyATenThousandthOfTheLengthFromTheEndIsACut) {
+    // seg1 from (0, 3) to (625, 3), seg2 upright at x = 624.9375: the crossing
+    // is 0.0625 short of seg1's end, exactly l / 10000 and under the tolerance
+    // 1: the snap takes only a distance below l / 10000, so both are cut at
+    // the crossing itself.  In both orders (the snap of beta as well).
+    for (const bool al_reves : {false, true}) {
+        SCOPED_TRACE(al_reves ? "swapped" : "as given");
+        mt_segmento a = seg(0, 3, 625, 3), b = seg(624.9375, -1, 624.9375, 9);
+        al_reves ? mt_calcula_inter_segmentos_con_tolerancia(&b, &a, 1.)
+                 : mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 1.);
+        for (const mt_segmento *r : {&a, &b}) {
+            ASSERT_EQ(int32_t{r->numcortes}, 1);
+            EXPECT_EQ(double{r->cortes[0].x}, 624.9375);
+            EXPECT_EQ(double{r->cortes[0].y}, 3.);
+        }
+        EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+    }
+}
+
+TEST(CollinearSnap, AnEndWithinTheToleranceOfTheOthersStartSnapsToIt) {
+    // seg2 from (1, 3) to (11, 3); seg1 back from (6, 3) to (1.01, 3), with
+    // tolerance 0.05: seg1's end lies 0.01 along seg2, snapped to seg2's start,
+    // and seg2's start 0.01 beyond seg1's end, snapped to it.  Only seg1's
+    // start is inside seg2: one cut of seg2 there, none of seg1.
+    mt_segmento a = seg(6, 3, 1.01, 3), b = seg(1, 3, 11, 3);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 0.05);
+    EXPECT_EQ(int32_t{a.numcortes}, 0);
+    ASSERT_EQ(int32_t{b.numcortes}, 1);
+    EXPECT_EQ(double{b.cortes[0].x}, 6.);
+    EXPECT_EQ(double{b.cortes[0].y}, 3.);
+    EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+}
+
+TEST(CollinearTouchFarOut, TheEndCheckAllowsTwiceTheTolerance) {
+    // Segments on the diagonal some 1e10 out, touching at one end, with the
+    // default tolerance: the far end's position comes out a few units of the
+    // last place (several 1e-7) off the other's length.  Within 2 EPS the
+    // check holds; farther, it is reported.  Nothing is cut either way.  In
+    // both orders: the check of seg2's ends on seg1 is the same with beta.
+    const std::string alfa =
+        "(alfa1 <= 2*EPS && alfa2 <= 2*EPS) || (alfa1 >= l1 - 2*EPS && alfa2 >= l1 - 2*EPS)";
+    const std::string beta =
+        "(beta1 <= 2*EPS && beta2 <= 2*EPS) || (beta1 >= l2 - 2*EPS && beta2 >= l2 - 2*EPS)";
+    struct Case {
+        const char *name;
+        double p, q, r, s;  // seg1 from (p, p) to (q, q), seg2 from (r, r) to (s, s)
+        bool reported;
+    };
+    const Case cases[] = {
+        {"seg2 on from seg1's end", 1059691338, 2336730489, 2336730489, 5308265777, false},
+        {"seg2 back onto seg1's end", 4087528168, 6758494093, 19627429650, 6758494093, true},
+    };
+    for (const auto &k : cases) {
+        for (const bool al_reves : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << k.name << (al_reves ? ", swapped" : ""));
+            mt_segmento a = seg(k.p, k.p, k.q, k.q), b = seg(k.r, k.r, k.s, k.s);
+            al_reves ? mt_calcula_inter_segmentos(&b, &a) : mt_calcula_inter_segmentos(&a, &b);
+            EXPECT_EQ(int32_t{a.numcortes}, 0);
+            EXPECT_EQ(int32_t{b.numcortes}, 0);
+            std::vector<std::string> texts;
+            if (k.reported) texts.push_back(al_reves ? beta : alfa);
+            EXPECT_EQ(vvtest::take_texts(), texts);
+        }
+    }
+}
+
 }  // namespace

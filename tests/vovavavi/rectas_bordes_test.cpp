@@ -46,4 +46,21 @@ TEST(ReferenceLineNearlyVertical, ACosineAbove1e6IsNotVertical) {
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
+TEST(RelativePositionOnASlantedSegment, ExactlyAt1e15FromTheEndDoesNotSnap) {
+    // The 3-4-5 segment scaled to length l = 5 * 2^-51 from the origin; the
+    // point lies on it with tt exactly l - 1e-15 (the double 1e-15), nearer
+    // the end than the start: not closer than 1e-15, so no snap to 1.  With
+    // the foot and without it (the two ways through the steps).
+    const double s = std::ldexp(1.0, -51), l = 5 * s;
+    const double x = 0x1.a61fa0e1d984ep-51, y = 0x1.196a6b413bb47p-50;
+    for (const bool pie : {true, false}) {
+        double t = 9, n = 9, x3 = 9, y3 = 9;
+        mt_posicion_relativa_a_segmento(x, y, 0, 0, 3 * s, 4 * s, &t, &n, pie ? &x3 : nullptr,
+                                        pie ? &y3 : nullptr);
+        EXPECT_EQ(t, (l - 1e-15) / l) << pie;
+        EXPECT_LT(t, 0.6) << pie;
+    }
+    EXPECT_TRUE(vvtest::take_texts().empty());
+}
+
 }  // namespace

@@ -45,4 +45,27 @@ TEST(SubtractionAtTheWidenedBounds, EndNearBsEndAlongButFartherThanTol) {
     EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
 }
 
+TEST(SubtractionAtTheWidenedBounds, StartInsideBAndEndExactlyTnBeyondBsEnd) {
+    // B from (2, 3) to (6, 3), tol 0.5: A from inside B to x = 6.5, where its
+    // end is exactly at 1 + tn with pd2 exactly tol^2.  It counts as sticking
+    // out, yet no case applies: the empty check, result 0, nothing written.
+    const Resta r = resta(0.5, {3, 3, 6.5, 3, 2, 3, 6, 3});
+    EXPECT_EQ(r.n, 0);
+    for (const double v : r.o) EXPECT_EQ(v, -999);
+    EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{""});
+}
+
+TEST(SubtractionAtTheWidenedBounds, StartExactlyTolFromBsStartButBeyondTn) {
+    // B from (2, 3) to (7, 15), tol 0.5; A's start lies before B's start with
+    // pd1 exactly tol^2 while rounding puts n1t just below -tn, and A ends
+    // inside B: a from B1 to A1 (A begins before B), exactly tol long, so 0.
+    const double x = 1.8076923076923079, y = 2.5384615384615383;
+    const Resta r = resta(0.5, {x, y, 4.5, 9, 2, 3, 7, 15});
+    EXPECT_EQ(r.n, 0);
+    const double a[4] = {2, 3, x, y};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.o[i], a[i]) << i;
+    for (int i = 4; i < 8; ++i) EXPECT_EQ(r.o[i], -999) << i;
+    EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+}
+
 }  // namespace
