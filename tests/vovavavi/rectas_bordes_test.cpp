@@ -63,4 +63,21 @@ TEST(RelativePositionOnASlantedSegment, ExactlyAt1e15FromTheEndDoesNotSnap) {
     EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
+// Two slopes exactly 1e-12 apart are parallel (reported); 2e-12 apart they cut.
+TEST(LineCutOffTheOrigin, SlopesExactlyTheToleranceApartAreParallel) {
+    struct Case {
+        double dy;  // rise of the second line over a run of 1
+        Texts texts;
+    };
+    const Case cases[] = {{1e-12, {"fabs(a2 - a1) > Eps2"}}, {2e-12, {}}};
+    for (const Case &k : cases) {
+        double x = 9, y = 9;
+        mt_punto_corte_rectas(2, 5, 3, 5, 4, 0, 5, k.dy, &x, &y);
+        EXPECT_EQ(vvtest::take_texts(), k.texts) << k.dy;
+        // Written either way: where the second line reaches y = 5.
+        EXPECT_EQ(x, (5. - (0. - k.dy * 4.)) / k.dy) << k.dy;
+        EXPECT_EQ(y, 5.) << k.dy;
+    }
+}
+
 }  // namespace
