@@ -6,18 +6,12 @@
 #include <vector>
 
 #include "support/reports.h"
+#include "support/segmentos.h"
 #include "vovavavi.h"
 
 namespace {
 
-mt_segmento seg(double x1, double y1, double x2, double y2) {
-    mt_segmento s{};
-    s.x1 = x1;
-    s.y1 = y1;
-    s.x2 = x2;
-    s.y2 = y2;
-    return s;
-}
+using vvtest::seg;
 
 TEST(CollinearOverlapFarOut, ACutOnTheRecordsOwnEndIsRemovedFromEachRecord) {
     // seg1 from (0, 0) to (D, D) and seg2 back from (D, D) to (-D, -D), on
