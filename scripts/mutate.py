@@ -555,6 +555,16 @@ EQUIVALENT = [
     ("src/vovavavi/atajo.h", "if (dx * dy == 0.) return false;",
      "if (dx / dy == 0.) return false;",
      "only moves dy == 0 and underflowing cases between two paths that give the same bits (sqrt(dx*dx) == |dx|)"),
+    # line cuts, the stderr report and the height above a point
+    ("src/vovavavi/circulos.cpp", "double xa = 0., xb = 0.;",
+     "double xa = 1., xb = 0.;",
+     "the quadratic's roots are written whenever both outputs are given, as here"),
+    ("src/report/report.cpp", "text != nullptr ? text : \"\", label != nullptr ? label : \"\", line);",
+     "text != nullptr ? text : \"x\", label != nullptr ? label : \"\", line);",
+     "the text is never null: a check's literal text, or the buffer a formatted report is written into"),
+    ("src/vovavavi/planos.cpp", "VV_REQUIRE(fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001);",
+     "VV_REQUIRE(fabs(Xo - x) < .0001 && fabs(Yo - y) < 0.001);",
+     "y is Yo + t * 0: Yo itself for a finite t, NaN otherwise, so Yo - y is 0 or NaN, never between the bounds"),
 ]
 
 # ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@ if(NOT WIN32)
   set(vv_fallback_lines
     "vovavavi: internal error \\(no error service\\): \"dy != 0\\. \\(mt_parametros_segmento\\): \\(-1\\.250000, 2\\.500000\\)\" host \\(HOST\\.EXE\\), line 77\n"
     "vovavavi: internal error \\(no error service\\): \"dbl_long != 0\\. \\(mt_parametros_segmento\\): \\(0\\.000000, 0\\.000000\\)\" otro, line -4\n"
+    "vovavavi: internal error \\(no error service\\): \"dy != 0\\. \\(mt_parametros_segmento\\): \\(3\\.000000, -0\\.500000\\)\" , line 5\n"
     "fallback host: lengths 0 and the host went on")
   string(CONCAT vv_fallback_lines ${vv_fallback_lines})
   foreach(vv_case "none|${vv_alone}" "no_vantstr|${vv_half}")

@@ -1,7 +1,7 @@
 /* Loads a copy of the library (argv[1]) that finds no string service, or no
  * service at all, and makes both formatted reports of
  * f_mt_parametros_segmento: each is written to stderr with the caller's label
- * and line, and the host goes on with the results. */
+ * and line (none for a null label), and the host goes on with the results. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdint.h>
@@ -32,6 +32,10 @@ int main(int argc, char **argv) {
     parametros(1e-200, 0.0, 2e-200, 1e-200, &l, NULL, NULL, "otro", -4);
     fflush(stderr);
     const int second = l == 0.0;
-    printf("fallback host: lengths %s and the host went on\n", first && second ? "0" : "wrong");
-    return first && second ? 0 : 1;
+    /* No label: an empty one, not a placeholder. */
+    parametros(3.0, -0.5, 3.0, -0.5, &l, NULL, NULL, NULL, 5);
+    fflush(stderr);
+    const int third = l == 0.0;
+    printf("fallback host: lengths %s and the host went on\n", first && second && third ? "0" : "wrong");
+    return first && second && third ? 0 : 1;
 }

@@ -434,6 +434,7 @@ TEST(AnguloDentroDeRango, Cases) {
         {"off start", 1, 2, 1 - 1.1e-5, FALSO},
         {"full turn", 0, kDosPi, 17, CIERTO},
         {"full turn backwards", 7, 0.5, 3, CIERTO},
+        {"exactly one turn, below 0", -kDosPi, 0, 1, CIERTO},
         {"negative not folded", 0.5, 1, -0.1, FALSO},
         {"above a turn folded", 0.5, 1, kDosPi + 0.7, CIERTO},
         {"end above a turn", 6, kDosPi + 0.5, 0.2, CIERTO},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "support/reports.h"
 #include "vovavavi.h"
@@ -107,6 +108,28 @@ TEST(ArcsOffTheOrigin, CentreMustFallStrictlyInsideTheChord) {
         const auto texts = vvtest::take_texts();
         EXPECT_TRUE(texts.empty() || texts[0] != kTexto) << xc;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CircleCutsAtHugeRadii, EqualRadiiAndDistanceGiveTheEquilateralCuts) {
+    // Radii and centre distance all within an ulp of 4.88e20: the rounded
+    // third of their sum is above each of them, a triangle only in rounding.
+    const double dx = 2.92806201179304e+20, dy = 3.904082682390721e+20, r = 4.8801033529884004e+20;
+    vantbool h1 = FALSO, h2 = FALSO;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mt_inter_arcos(0, 0, r, dx, dy, r, &h1, &x1, &y1, &h2, &x2, &y2);
+    EXPECT_EQ(h1, CIERTO);
+    EXPECT_EQ(h2, CIERTO);
+    for (const auto &[x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+        EXPECT_NEAR(std::hypot(x, y) / r, 1., 1e-9);
+        EXPECT_NEAR(std::hypot(x - dx, y - dy) / r, 1., 1e-9);
+    }
+    // The two cuts are the height of the triangle apart on each side.
+    EXPECT_NEAR(std::hypot(x1 - x2, y1 - y2) / r, std::sqrt(3.), 1e-9);
+    EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,24 @@ TEST(LineArcCutsOffTheOrigin, ATangentLineTouchesTheArcOnce) {
     EXPECT_EQ(mt_num_puntos_corte_recta_con_arco_en_plano(3, 1, 8, 1, -180, 10, 2, -4, 3, &x1, &y1, &x2, &y2), 0);
     EXPECT_EQ(x1, -7.);
     EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LineCircleCutsWhereTheDiscriminantOverflows, TheCheckedStepsStillGiveTheCuts) {
+    // A vertical line through a circle at (0, 1e154) of radius 1e154: the
+    // square of the linear coefficient overflows, the circle's own terms do not.
+    double x1 = -1., y1 = -1., x2 = -1., y2 = -1.;
+    const int16_t n = mt_num_puntos_corte_recta_con_circulo_en_plano(0., 1e154, 1e154, 0., 5., 0.,
+                                                                     1., &x1, &y1, &x2, &y2);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(x1, 0.);
+    EXPECT_EQ(x2, 0.);
+    EXPECT_NE(y1, -1.);
+    EXPECT_NE(y2, -1.);
+    EXPECT_TRUE(vvtest::take_texts().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Planes and unit vectors in space at the edges of their checks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,21 @@ TEST(OutputsInSpace, EachNullOutputAloneIsReportedAndTheOthersWritten) {
                 EXPECT_NEAR(o[i], i == nulo ? -7. : k.esperado[i], 1e-14) << k.name << ", " << nulo << ", " << i;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeightAbovePointOfAPlane, ACutThatIsNotAboveThePointIsReported) {
+    // A NaN or infinite step along the vertical leaves the cut off the point.
+    const Texts kFuera{"fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001"};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(std::isnan(vovavavi_coord_z_interseccion_recta_vertical_con_plano(3, -4, 1, 2, 3, nan)));
+    EXPECT_EQ(vvtest::take_texts(), kFuera);
+    EXPECT_EQ(vovavavi_coord_z_interseccion_recta_vertical_con_plano(3, inf, 1, 2, 3, 5), -inf);
+    EXPECT_EQ(vvtest::take_texts(), kFuera);
 }
 
 }  // namespace

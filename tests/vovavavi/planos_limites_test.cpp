@@ -11,6 +11,8 @@ TEST(PointsInSpaceOffTheAxes, CoincidenceIsAFullThreeDimensionalDistance) {
     EXPECT_EQ(mt_son_tres_puntos3D_en_linea(1, 2, 3, 1, 2, 3 + 1e-6, 5, 7, 1), CIERTO);
     // P2 and P3 within 1e-5.
     EXPECT_EQ(mt_son_tres_puntos3D_en_linea(5, 7, 1, 1, 2, 3, 1, 2, 3 + 1e-6), CIERTO);
+    // P2 and P3 7e-5 apart, across the line: not in line.
+    EXPECT_EQ(mt_son_tres_puntos3D_en_linea(1, 2, 3, 4, 5, 6, 4 + 5e-5, 5 - 5e-5, 6), FALSO);
     // Apart, and not in line.
     EXPECT_EQ(mt_son_tres_puntos3D_en_linea(1, 2, 3, 1, 3, 2, 5, 7, 1), FALSO);
     // P3 on an end: between the two.
