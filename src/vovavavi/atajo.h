@@ -170,9 +170,11 @@ inline bool i_distancia_a_segmento_corriente(double, double, double, double, dou
     return false;  // the checked steps only, to compare against
 #endif
     const double dx = x2 - x1, dy = y2 - y1, q = dx * dx + dy * dy;
-    if (!((y3 != nullptr) & !std::isunordered(x, y) & std::islessgreater(dx, 0.) &
-          std::islessgreater(dy, 0.) & (q > 0.)))
-        return false;
+    // Tested all at once, without a branch for each.
+    const bool numeros = !std::isunordered(x, y);
+    const bool dx_no_cero = std::islessgreater(dx, 0.), dy_no_cero = std::islessgreater(dy, 0.);
+    const bool oblicuo = dx_no_cero & dy_no_cero;
+    if (!((y3 != nullptr) & numeros & oblicuo & (q > 0.))) return false;
     double l = i_raiz(q), ux, uy;
     i_divide2(dx, dy, l, l, ux, uy);
     double tt = (x - x1) * ux + (y - y1) * uy;
