@@ -157,3 +157,44 @@ TEST(CollinearTouchFarOut, TheEndCheckAllowsTwiceTheTolerance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CollinearOverlapOffTheAxes, EachRecordIsCutAtTheOthersEndsInsideIt) {
+    // Positions along the other segment are taken by dividing by the
+    // direction's larger component, which is not 1 on a slanted line; and
+    // an end less than 1 along the other segment is still inside it.
+    struct Case {
+        const char *name;
+        double c[8];
+        int32_t n1;
+        double p1[4];
+        int32_t n2;
+        double p2[4];
+    };
+    const Case cases[] = {
+        // On the 3-4-5 line: seg2's start lies 1 beyond seg1's end.
+        {"partial overlap, slanted", {0, 0, 4, 3, 4.8, 3.6, 2, 1.5}, 1, {2, 1.5}, 1, {4, 3}},
+        // seg1 inside seg2, its second end 0.5 from seg2's start.
+        {"inside, an end 0.5 along", {6, 2, 1.5, 2, 1, 2, 11, 2}, 0, {}, 2, {1.5, 2, 6, 2}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const double *c = k.c;
+        mt_segmento a = seg(c[0], c[1], c[2], c[3]), b = seg(c[4], c[5], c[6], c[7]);
+        mt_inter_segmentos_con_precision_dada(&a, &b, 1e-7);
+        ASSERT_EQ(int32_t{a.numcortes}, k.n1);
+        for (int32_t i = 0; i < k.n1; ++i) {
+            EXPECT_EQ(double{a.cortes[i].x}, k.p1[2 * i]);
+            EXPECT_EQ(double{a.cortes[i].y}, k.p1[2 * i + 1]);
+        }
+        ASSERT_EQ(int32_t{b.numcortes}, k.n2);
+        for (int32_t i = 0; i < k.n2; ++i) {
+            EXPECT_EQ(double{b.cortes[i].x}, k.p2[2 * i]);
+            EXPECT_EQ(double{b.cortes[i].y}, k.p2[2 * i + 1]);
+        }
+        EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
