@@ -198,3 +198,50 @@ TEST(CollinearOverlapOffTheAxes, EachRecordIsCutAtTheOthersEndsInsideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CrossingFarOut, EveryEntryPointKeepsTheEnginesDigitsForEachRecord) {
+    // Two segments crossing 8.6e9 out, where the rounding to 1e-8 no longer
+    // hides the last place: the cut taken along seg1 and the one taken along
+    // seg2 differ by a unit, so each record's cut must come from the engine
+    // run with the records in the order given.
+    const double c[8] = {8585872150.399477,  8597267094.0114727, 8586228153.6516514,
+                         8585660168.7918167, 8594881187.7166977, 8592717487.5683651,
+                         8584092409.1987724, 8588090603.7374754};
+    mt_segmento e1 = seg(c[0], c[1], c[2], c[3]), e2 = seg(c[4], c[5], c[6], c[7]);
+    mt_calcula_inter_segmentos(&e1, &e2);
+    ASSERT_EQ(int32_t{e1.numcortes}, 1);
+    ASSERT_EQ(int32_t{e2.numcortes}, 1);
+    struct Case {
+        const char *name;
+        void (*call)(mt_segmento *, mt_segmento *);
+    };
+    const Case cases[] = {
+        {"default", mt_inter_segmentos},
+        {"tolerance given",
+         [](mt_segmento *a, mt_segmento *b) { mt_inter_segmentos_con_precision_dada(a, b, 1e-7); }},
+        {"engine, tolerance given",
+         [](mt_segmento *a, mt_segmento *b) {
+             mt_calcula_inter_segmentos_con_tolerancia(a, b, 1e-7);
+         }},
+        {"with ends, tolerance given",
+         [](mt_segmento *a, mt_segmento *b) {
+             mt_inter_segmentos_con_extremos_con_precision_dada(a, b, 1e-7);
+         }},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        mt_segmento a = seg(c[0], c[1], c[2], c[3]), b = seg(c[4], c[5], c[6], c[7]);
+        k.call(&a, &b);
+        ASSERT_EQ(int32_t{a.numcortes}, 1);
+        ASSERT_EQ(int32_t{b.numcortes}, 1);
+        EXPECT_EQ(double{a.cortes[0].x}, double{e1.cortes[0].x});
+        EXPECT_EQ(double{a.cortes[0].y}, double{e1.cortes[0].y});
+        EXPECT_EQ(double{b.cortes[0].x}, double{e2.cortes[0].x});
+        EXPECT_EQ(double{b.cortes[0].y}, double{e2.cortes[0].y});
+    }
+    EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+}
+
+}  // namespace
