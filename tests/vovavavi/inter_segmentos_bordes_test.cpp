@@ -245,3 +245,25 @@ TEST(CrossingFarOut, EveryEntryPointKeepsTheEnginesDigitsForEachRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CollinearInsideAtTheTolerance, AnEndSnappedOnOneSegmentOnlyIsReported) {
+    // seg1 inside seg2 on the 3-4-5 line, its start 0.029 from seg2's start,
+    // with the tolerance set to that position along seg2: the same distance
+    // measured along seg1 rounds just below it and snaps to seg1's start,
+    // so seg2's start no longer lies before seg1.  The cuts still come out.
+    const double EPS = 0.029000000000000137;
+    mt_segmento a = seg(1.0174000000000001, 2.0232000000000001, 4, 6), b = seg(1, 2, 7, 10);
+    mt_inter_segmentos_con_precision_dada(&a, &b, EPS);
+    EXPECT_EQ(vvtest::take_texts(),
+              std::vector<std::string>{"(alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1)"});
+    EXPECT_EQ(int32_t{a.numcortes}, 0);
+    ASSERT_EQ(int32_t{b.numcortes}, 2);
+    EXPECT_EQ(double{b.cortes[0].x}, 1.0174000000000001);
+    EXPECT_EQ(double{b.cortes[0].y}, 2.0232000000000001);
+    EXPECT_EQ(double{b.cortes[1].x}, 4.);
+    EXPECT_EQ(double{b.cortes[1].y}, 6.);
+}
+
+}  // namespace
