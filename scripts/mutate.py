@@ -565,6 +565,21 @@ EQUIVALENT = [
     ("src/vovavavi/planos.cpp", "VV_REQUIRE(fabs(Xo - x) < .0001 && fabs(Yo - y) < .0001);",
      "VV_REQUIRE(fabs(Xo - x) < .0001 && fabs(Yo - y) < 0.001);",
      "y is Yo + t * 0: Yo itself for a finite t, NaN otherwise, so Yo - y is 0 or NaN, never between the bounds"),
+    # segment offsets, the segment engine's quick exit and the distance quick path (rectas, inter_segmentos, atajo.h)
+    ("src/vovavavi/rectas.cpp", "VV_CHECK(!(d <= 0.), \"distancia > 0.\");  // a NaN length is not reported",
+     "VV_CHECK(!(d < 0.), \"distancia > 0.\");  // a NaN length is not reported",
+     "|x2 - x1| >= 1e-7 here (or NaN), so d >= 1e-7 or NaN: never 0"),
+    ("src/vovavavi/atajo.h", "if (!((l2 > 1.1e-6) & (margen < 1e140))) return false;",
+     "if (!((l2 >= 1.1e-6) & (margen < 1e140))) return false;",
+     "at l2 == 1.1e-6 the length is 0.00104..., inside the range where the quick path gives the general steps' bits"),
+    ("src/vovavavi/atajo.h", "if (dx * dy == 0.) return false;",
+     "if (!(dx * dy == 0.)) return false;",
+     "nonzero products go to the general steps, which are the same steps; a zero difference gives "
+     "sqrt(d*d) == |d|, a unit +-1 and a zero whose sign only meets fabs or x1 + 0 with x1 = +0"),
+    ("src/vovavavi/inter_segmentos.cpp",
+     "if (i_sin_corte_posible(i_lee_extremos(seg1), i_lee_extremos(seg2), 1e-7)) return;",
+     "if (i_sin_corte_posible(i_lee_extremos(seg1), i_lee_extremos(seg2), 1e-6)) return;",
+     "a wider margin only sends more pairs that lie apart to the engine, which leaves them uncut and unreported too"),
 ]
 
 # ---------------------------------------------------------------------------

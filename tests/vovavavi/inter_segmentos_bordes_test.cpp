@@ -157,3 +157,113 @@ TEST(CollinearTouchFarOut, TheEndCheckAllowsTwiceTheTolerance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CollinearOverlapOffTheAxes, EachRecordIsCutAtTheOthersEndsInsideIt) {
+    // Positions along the other segment are taken by dividing by the
+    // direction's larger component, which is not 1 on a slanted line; and
+    // an end less than 1 along the other segment is still inside it.
+    struct Case {
+        const char *name;
+        double c[8];
+        int32_t n1;
+        double p1[4];
+        int32_t n2;
+        double p2[4];
+    };
+    const Case cases[] = {
+        // On the 3-4-5 line: seg2's start lies 1 beyond seg1's end.
+        {"partial overlap, slanted", {0, 0, 4, 3, 4.8, 3.6, 2, 1.5}, 1, {2, 1.5}, 1, {4, 3}},
+        // seg1 inside seg2, its second end 0.5 from seg2's start.
+        {"inside, an end 0.5 along", {6, 2, 1.5, 2, 1, 2, 11, 2}, 0, {}, 2, {1.5, 2, 6, 2}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const double *c = k.c;
+        mt_segmento a = seg(c[0], c[1], c[2], c[3]), b = seg(c[4], c[5], c[6], c[7]);
+        mt_inter_segmentos_con_precision_dada(&a, &b, 1e-7);
+        ASSERT_EQ(int32_t{a.numcortes}, k.n1);
+        for (int32_t i = 0; i < k.n1; ++i) {
+            EXPECT_EQ(double{a.cortes[i].x}, k.p1[2 * i]);
+            EXPECT_EQ(double{a.cortes[i].y}, k.p1[2 * i + 1]);
+        }
+        ASSERT_EQ(int32_t{b.numcortes}, k.n2);
+        for (int32_t i = 0; i < k.n2; ++i) {
+            EXPECT_EQ(double{b.cortes[i].x}, k.p2[2 * i]);
+            EXPECT_EQ(double{b.cortes[i].y}, k.p2[2 * i + 1]);
+        }
+        EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrossingFarOut, EveryEntryPointKeepsTheEnginesDigitsForEachRecord) {
+    // Two segments crossing 8.6e9 out, where the rounding to 1e-8 no longer
+    // hides the last place: the cut taken along seg1 and the one taken along
+    // seg2 differ by a unit, so each record's cut must come from the engine
+    // run with the records in the order given.
+    const double c[8] = {8585872150.399477,  8597267094.0114727, 8586228153.6516514,
+                         8585660168.7918167, 8594881187.7166977, 8592717487.5683651,
+                         8584092409.1987724, 8588090603.7374754};
+    mt_segmento e1 = seg(c[0], c[1], c[2], c[3]), e2 = seg(c[4], c[5], c[6], c[7]);
+    mt_calcula_inter_segmentos(&e1, &e2);
+    ASSERT_EQ(int32_t{e1.numcortes}, 1);
+    ASSERT_EQ(int32_t{e2.numcortes}, 1);
+    struct Case {
+        const char *name;
+        void (*call)(mt_segmento *, mt_segmento *);
+    };
+    const Case cases[] = {
+        {"default", mt_inter_segmentos},
+        {"tolerance given",
+         [](mt_segmento *a, mt_segmento *b) { mt_inter_segmentos_con_precision_dada(a, b, 1e-7); }},
+        {"engine, tolerance given",
+         [](mt_segmento *a, mt_segmento *b) {
+             mt_calcula_inter_segmentos_con_tolerancia(a, b, 1e-7);
+         }},
+        {"with ends, tolerance given",
+         [](mt_segmento *a, mt_segmento *b) {
+             mt_inter_segmentos_con_extremos_con_precision_dada(a, b, 1e-7);
+         }},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        mt_segmento a = seg(c[0], c[1], c[2], c[3]), b = seg(c[4], c[5], c[6], c[7]);
+        k.call(&a, &b);
+        ASSERT_EQ(int32_t{a.numcortes}, 1);
+        ASSERT_EQ(int32_t{b.numcortes}, 1);
+        EXPECT_EQ(double{a.cortes[0].x}, double{e1.cortes[0].x});
+        EXPECT_EQ(double{a.cortes[0].y}, double{e1.cortes[0].y});
+        EXPECT_EQ(double{b.cortes[0].x}, double{e2.cortes[0].x});
+        EXPECT_EQ(double{b.cortes[0].y}, double{e2.cortes[0].y});
+    }
+    EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CollinearInsideAtTheTolerance, AnEndSnappedOnOneSegmentOnlyIsReported) {
+    // seg1 inside seg2 on the 3-4-5 line, its start 0.029 from seg2's start,
+    // with the tolerance set to that position along seg2: the same distance
+    // measured along seg1 rounds just below it and snaps to seg1's start,
+    // so seg2's start no longer lies before seg1.  The cuts still come out.
+    const double EPS = 0.029000000000000137;
+    mt_segmento a = seg(1.0174000000000001, 2.0232000000000001, 4, 6), b = seg(1, 2, 7, 10);
+    mt_inter_segmentos_con_precision_dada(&a, &b, EPS);
+    EXPECT_EQ(vvtest::take_texts(),
+              std::vector<std::string>{"(alfa1 < 0. && alfa2 > l1) || (alfa2 < 0. && alfa1 > l1)"});
+    EXPECT_EQ(int32_t{a.numcortes}, 0);
+    ASSERT_EQ(int32_t{b.numcortes}, 2);
+    EXPECT_EQ(double{b.cortes[0].x}, 1.0174000000000001);
+    EXPECT_EQ(double{b.cortes[0].y}, 2.0232000000000001);
+    EXPECT_EQ(double{b.cortes[1].x}, 4.);
+    EXPECT_EQ(double{b.cortes[1].y}, 6.);
+}
+
+}  // namespace

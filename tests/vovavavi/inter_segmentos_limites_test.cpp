@@ -39,4 +39,34 @@ TEST(EndContact, CloserThan1e8InEachPairOfEnds) {
     }
 }
 
+TEST(CrossingNearFarEnds, TheTwoSolutionsDisagreeingAreReportedInOrder) {
+    // Crossings 1e9 to 1e10 out near the far ends, where the solution from
+    // the nearer ends moves the positions by more than the check allows
+    // (times det, between 1e-6 and 2e-6 in the first row).
+    const std::string alfa = "fabs((alfa - alfa2) * det) < 1e-6";
+    const std::string beta = "fabs((beta - beta2) * det) < 1e-6";
+    struct Case {
+        const char *name;
+        double c[8];
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"beta only",
+         {-196543330.3203125, 2180865410.6484375, 57786402.203125, 2420416539.28125,
+          1140168039.9140625, -4252726180.4375, -1267888222.46875, 1696506554.421875},
+         {beta}},
+        {"alfa, then beta",
+         {3048642737.875, 7658371934.671875, -6123669793.546875, 8029420531.625, -4699008714.078125,
+          -2153228893.40625, -6127858711.40625, 8320147842.53125},
+         {alfa, beta}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        const double *c = k.c;
+        mt_segmento a = seg(c[0], c[1], c[2], c[3]), b = seg(c[4], c[5], c[6], c[7]);
+        mt_calcula_inter_segmentos(&a, &b);
+        EXPECT_EQ(vvtest::take_texts(), k.texts);
+    }
+}
+
 }  // namespace

@@ -68,4 +68,17 @@ TEST(SubtractionAtTheWidenedBounds, StartExactlyTolFromBsStartButBeyondTn) {
     EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
 }
 
+TEST(SubtractionAtTheWidenedBounds, EndExactlyTolFromBsEndButBeyondTn) {
+    // B from (2, 3) to (3, -5), tol 0.5; A starts on B's start and its end
+    // lies beyond B's end with pd2 exactly tol^2 while rounding puts n2t just
+    // above 1 + tn: a from B2 to A2 (A ends beyond B), exactly tol long, so 0.
+    const double x = 3.0620173672946014, y = -5.4961389383568342;
+    const Resta r = resta(0.5, {2, 3, x, y, 2, 3, 3, -5});
+    EXPECT_EQ(r.n, 0);
+    const double a[4] = {3, -5, x, y};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.o[i], a[i]) << i;
+    for (int i = 4; i < 8; ++i) EXPECT_EQ(r.o[i], -999) << i;
+    EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
+}
+
 }  // namespace
