@@ -57,9 +57,9 @@ inline double entero_de_suma(double H, double L) {
 //     |q| <= 2^-17.9, 2^-69.1, times T: 2^-68.1;
 //   q - tt rounded, times T: 2^-70; t53 for T there: 2^-71; the product
 //     t53 (q - tt): 2^-70;
-//   t26 rl and tl rh0 rounded (each below 2^-33.5): 2^-88; tl's own error
-//     2^-79; the four sums in lo (terms below 2^-25): 2^-76.
-// In all < 2^-67; e = 2^-66.  (lo + e and lo - e round by 2^-78 more.)
+//   t26 rl (|rl| <= 2^-28) and tl rh0 rounded: 2^-80 + 2^-88; tl's own error
+//     2^-79; the three sums in lo (|lo| < 2^-16.7): 3 2^-70.
+// In all < 10.7 2^-70; lo + e and lo - e round by 2^-70 more: e = 2^-66.
 constexpr double kErrExp = 0x1p-66;
 
 double exp_rapida_o_lenta(double x) {
@@ -77,17 +77,17 @@ double exp_rapida_o_lenta(double x) {
     const double q = r2 * ((kExpC[0] + rh * kExpC[1]) +
                            r2 * (kExpC[2] + rh * kExpC[3] + r2 * kExpC[4]));
     const std::int32_t j = k & 127;
-    const std::int32_t E = (k - j) / 128;
+    const std::int32_t E = k >> 7;
     const double t26 = kExpT[j][0];
     const double tl = kExpT[j][1];
-    // rh0 = rg + rl, rg of 26 bits: t26 rg is exact.
-    const double c = rh0 * 0x1.0000002p27;  // 2^27 + 1
-    const double rg = c - (c - rh0);
+    // rh0 = rg + rl with rg the nearest multiple of 2^-27 (|rg| <= 2^-8.4, so
+    // t26 rg is exact) and |rl| <= 2^-28; h = t26 + t26 rg is exact too: a
+    // multiple of 2^-52 in (0.99, 1.995).
+    const double rg = (rh0 + 0x1.8p25) - 0x1.8p25;
     const double rl = rh0 - rg;
-    // T (1 + r + q) = t26 + t26 rg + (t26 rl + tl + tl rh0 + T (q - tt)).
-    const dd s = suma_rapida(t26, t26 * rg);
-    const double lo = s.lo + (t26 * rl + (tl + (tl * rh0 + kExpT[j][2] * (q - tt))));
-    const double h = s.hi;
+    const double h = t26 + t26 * rg;
+    // T (1 + r + q) = h + (t26 rl + tl + tl rh0 + T (q - tt)).
+    const double lo = t26 * rl + (tl + (tl * rh0 + kExpT[j][2] * (q - tt)));
     const double a = h + (lo + kErrExp);
     const double b = h + (lo - kErrExp);
     if (E >= -1021) {
@@ -119,8 +119,9 @@ double exp_rapida_o_lenta(double x) {
 // ---------------------------------------------------------------- log
 
 // A positive finite x as 2^E u with u in [0.707, 1.42), split for the table:
-// u = (c + d) / 2^b with b = 1 from row kLogCorte on; z = d r + k exactly
+// u = (c + d) / 2^b with b = 1 from interval 106 on; z = d r + k exactly
 // (d has at most 44 bits and r 9, the sum is a multiple of 2^-61 below 2^-8).
+// E and the row come from v - kLogDespl (see the table).
 struct PartesLog {
     int E;
     int i;
@@ -128,25 +129,25 @@ struct PartesLog {
     std::uint64_t v;  // x's bits, x scaled into the normal range
 };
 
-inline PartesLog partes_log(double x) {
-    std::uint64_t v = bits(x);
-    int e = 0;
-    if (v < 0x0010000000000000ull) {  // subnormal
-        v = bits(x * 0x1p54);
-        e = -54;
-    }
-    const int i = static_cast<int>((v >> 44) & 0xff);
-    e += static_cast<int>(v >> 52) - 1023 + (i >= kLogCorte ? 1 : 0);
-    // d = m - c, the mantissa's last 44 bits
-    const double d = de_bits((v & 0x00000fffffffffffull) | 0x3ff0000000000000ull) - 1.0;
-    const double z = d * kLogT[i][0] + kLogT[i][1];
-    return {e, i, z, v};
+// v the bits of a positive normal 2^-e0 x.
+[[gnu::always_inline]] inline PartesLog partes_normal(std::uint64_t v, int e0) {
+    const std::uint64_t t = v - kLogDespl;
+    const int E = static_cast<int>(static_cast<std::int64_t>(t) >> 52) + e0;
+    const int i = static_cast<int>((t >> 44) & 0xff);
+    // d = m - c, the mantissa's last 44 bits, as a whole number n = d 2^52
+    const auto n = static_cast<double>(static_cast<std::int64_t>(v & 0x00000fffffffffffull));
+    const double z = n * kLogT[i][0] + kLogT[i][1];
+    return {E, i, z, v};
 }
 
-// u = m, or m/2 from row kLogCorte on.
+inline PartesLog partes_log(double x) {
+    if (bits(x) < 0x0010000000000000ull) return partes_normal(bits(x * 0x1p54), -54);  // subnormal
+    return partes_normal(bits(x), 0);
+}
+
+// u = x 2^-E: v less E in the exponent field.
 inline double u_de(const PartesLog &p) {
-    const double m = de_bits((p.v & 0x000fffffffffffffull) | 0x3ff0000000000000ull);
-    return p.i >= kLogCorte ? m * 0.5 : m;
+    return de_bits(p.v - ((p.v - kLogDespl) & 0xfff0000000000000ull));
 }
 
 // z^3 g(z) ~ log1p(z) - z + z^2/2, from z^2 = zz.
@@ -275,23 +276,132 @@ inline bool log_especial(double x, double *y) {
     return true;
 }
 
+// x in [0.707, 1.42), E = 0: log_dd's relative bound, and next to 1 the
+// rows whose table logarithm is 0, where x = 1 + z.
+inline double log_e0(const PartesLog &p, double x) {
+    const dd r = log_dd(p);
+    const double e = std::fabs(r.hi) * kErrLog;
+    const double a = r.hi + (r.lo + e);
+    const double b = r.hi + (r.lo - e);
+    if (a == b) return a;
+    double y;
+    if (kLogT[p.i][2] == 0.0 && std::fabs(p.z) < 0x1p-26 && log_cerca_de_1(p.z, &y)) return y;
+    return log_lenta(x);
+}
+
+// E != 0, so |log x| >= ln2 - 0.347 > 2^-1.53: log_dd without its second
+// fast two-sum, -z^2/2 taken into lo.  A and s as in log_dd, |z| < 2^-8.
+// Absolute error of s.hi + lo:
+//   zz = fl(z^2) < 2^-16, off by 2^-70, halved: 2^-71;
+//   lo's last sum, |lo| < 2^-17 + 2^-25.5: 2^-70;
+//   the three sums below it (terms below 2^-25.5): 3 2^-79;
+//   z^3 g: 2^-77 evaluated, 2^-78.6 the polynomial; E ln2 and the table:
+//     2^-86 + 2^-96.
+// In all < 1.52 2^-70.  lo + e and lo - e round by 2^-70 more, so
+// e = 2.59 2^-70 covers both.
+constexpr double kErrLogLejos = 0x1.4cp-69;
+
+[[gnu::always_inline]] inline double log_normal(const PartesLog &p, double x) {
+    if (p.E == 0) return log_e0(p, x);
+    const double ed = static_cast<double>(p.E);
+    const double A = ed * kLn2H + kLogT[p.i][2];
+    const dd s = suma_rapida(A, p.z);
+    const double zz = p.z * p.z;
+    const double lo = -0.5 * zz + (s.lo + (kLogT[p.i][3] + (ed * kLn2L + cola_log(p.z, zz))));
+    const double a = s.hi + (lo + kErrLogLejos);
+    const double b = s.hi + (lo - kErrLogLejos);
+    if (a == b) return a;
+    return log_lenta(x);
+}
+
+[[gnu::always_inline]] inline double log10_normal(const PartesLog &p, double x) {
+    const dd r = log_dd(p);
+    // (hi + lo) / ln10: 2^-68.3 from log, 2^-104 from the product.
+    dd q = producto_exacto(r.hi, kInvLn10H);
+    q.lo += r.hi * kInvLn10L + r.lo * kInvLn10H;
+    const double e = p.E == 0 ? std::fabs(q.hi) * kErrLog : kErrLogE;
+    const double a = q.hi + (q.lo + e);
+    const double b = q.hi + (q.lo - e);
+    if (a == b) return a;
+    return log10_lenta(x);
+}
+
+// Zero, subnormal, negative, infinite or NaN.
+[[gnu::noinline, gnu::cold]] double log_raro(double x) {
+    double y;
+    if (log_especial(x, &y)) return y;
+    return log_normal(partes_normal(bits(x * 0x1p54), -54), x);
+}
+
+[[gnu::noinline, gnu::cold]] double log10_raro(double x) {
+    double y;
+    if (log_especial(x, &y)) return y;
+    return log10_normal(partes_normal(bits(x * 0x1p54), -54), x);
+}
+
 // ---------------------------------------------------------------- pow(x, 1/3)
 
 // x^y = cbrt(x) exp((y - 1/3) log x) with (y - 1/3) log x within 2^-46.1.
-// cbrt(a), a = m 2^s in [1, 8), from y0 = P(m) cbrt(2^s) (relative error
-// < 2^-19.4), one Newton step y1 = y0 - (y0/3)(y0^3/a - 1) with 1/a computed
-// beside the polynomial (|y1/cbrt a - 1| <= 2 (2^-19.4)^2 + 2^-52.6 <=
-// 2^-37.5), and then with rho = a - y1^3 (to 2^-106 a) and u = rho/a,
-// cbrt a = y1 (1 - u)^(-1/3) = y1 (1 + u/3 + 2u^2/9 + 14u^3/81 ...),
-// |u| <= 2^-35.9.  Relative error of y1 + lo:
-//   the series' rest, 14u^3/81: 2^-110;
-//   t = u/3 from rho/(3a) rounded, 4u relative: 2^-88.5, and y1 (t + 2t^2)
-//   rounded: 2^-90;
+// cbrt(a), a = m 2^s in [1, 8), from y1 = P_i(m) cbrt(2^s), P_i the row of
+// m's interval, relative error 2^-40.68, evaluated to 3.5u (|h| <= 2^-5,
+// each term below 2^-6.5 of the first), times cbrt(2^s) rounded and the
+// product: |y1/cbrt a - 1| <= 2^-40.5.  Then with rho = a - y1^3 (to 2^-106
+// a) and u = rho/a, cbrt a = y1 (1 - u)^(-1/3) = y1 (1 + u/3 + 2u^2/9 +
+// 14u^3/81 ...), |u| <= 2^-38.9.  Relative error of y1 + lo:
+//   the series' rest, 14u^3/81: 2^-119;
+//   t = u/3 from rho/(3a) rounded, 4u relative: 2^-91.5, and y1 (t + 2t^2)
+//   rounded: 2^-92.5;
 //   log x to 2^-25.5 (z^3/3 and the roundings), times 2^-55.6: 2^-81.1;
 //   the product y1 w and the exponential's second order: 2^-93;
 //   the sum lo: 2^-90.
 // In all < 2^-80.9, so 2^-79.9 absolute (y1 < 2); e = 2^-78.
 constexpr double kErrTercio = 0x1p-78;
+
+constexpr double kDos[3] = {1.0, 2.0, 4.0};
+constexpr double kDosMenos[3] = {1.0, 0.5, 0.25};
+
+// v the bits of a positive normal 2^-e0 x.
+[[gnu::always_inline]] inline double pow_tercio_normal(std::uint64_t v, int e0, double x) {
+    const int ee = static_cast<int>(v >> 52) - 1023 + e0 + 1200;  // > 0
+    const int q3 = ee / 3 - 400;
+    const int s = ee % 3;
+    const double m = de_bits((v & 0x000fffffffffffffull) | 0x3ff0000000000000ull);
+    const double a = m * kDos[s];
+    // 1/(3a): 3m and 1/(3m) are 3a and 1/(3a) scaled by a power of 2, so
+    // the bits are the same and the division need not wait for s.
+    const double ia3 = (1.0 / (3.0 * m)) * kDosMenos[s];
+    // m = c + h, h exact; Estrin's scheme.
+    const auto fila = static_cast<int>((v >> 48) & 15);
+    const double *c = kCbrtP[fila];
+    const double h = m - (1.0 + (2 * fila + 1) * (1.0 / 32));
+    const double h2 = h * h;
+    const double y1 = (((c[0] + h * c[1]) + h2 * (c[2] + h * c[3])) + (h2 * h2) * (c[4] + h * c[5])) *
+                      kCbrt2[s];
+    const dd y2 = producto_exacto(y1, y1);
+    const dd y3 = producto_exacto(y2.hi, y1);
+    const double rho = ((a - y3.hi) - y3.lo) - y2.lo * y1;
+    const double t = rho * ia3;
+    // w = (y - 1/3) log x, log x from the table to 2^-25.5.
+    const PartesLog p = partes_normal(v, e0);
+    const double lx =
+        static_cast<double>(p.E) * kLn2H + (kLogT[p.i][2] + (p.z - 0.5 * (p.z * p.z)));
+    const double w = kTercioMenos * lx;
+    const double lo = y1 * (t + 2.0 * (t * t)) + y1 * w;
+    const double ra = y1 + (lo + kErrTercio);
+    const double rb = y1 + (lo - kErrTercio);
+    if (ra == rb) return ra * dos_a(q3);
+    return pow_tercio_lenta(x);
+}
+
+// Zero, subnormal, negative, infinite or NaN.
+[[gnu::noinline, gnu::cold]] double pow_tercio_raro(double x) {
+    if (x != x) return x + x;
+    if (x == 0) return 0.0;
+    if (x == -std::numeric_limits<double>::infinity()) return -x;  // pow(-inf, y) = +inf for y > 0 not an odd integer
+    if (x < 0) return (x - x) / (x - x);
+    if (x > 0x1p-1022) return x;  // +inf
+    return pow_tercio_normal(bits(x * 0x1p54), -54, x);
+}
 
 }  // namespace
 
@@ -310,80 +420,27 @@ double exp(double x) {
     return exp_rapida_o_lenta(x);
 }
 
+// x's exponent field neither 0 nor 0x7ff, and x > 0.
+inline bool es_normal_positivo(std::uint64_t v) {
+    return static_cast<std::uint32_t>(v >> 52) - 1u < 0x7feu;
+}
+
 double log(double x) {
-    double y;
-    if (log_especial(x, &y)) return y;
-    const PartesLog p = partes_log(x);
-    const dd r = log_dd(p);
-    const double e = p.E == 0 ? std::fabs(r.hi) * kErrLog : kErrLogE;
-    const double a = r.hi + (r.lo + e);
-    const double b = r.hi + (r.lo - e);
-    if (a == b) return a;
-    // next to 1 only: the rows whose table logarithm is 0, where x = 1 + z
-    if (p.E == 0 && kLogT[p.i][2] == 0.0 && std::fabs(p.z) < 0x1p-26 && log_cerca_de_1(p.z, &y))
-        return y;
-    return log_lenta(x);
+    const std::uint64_t v = bits(x);
+    if (!es_normal_positivo(v)) return log_raro(x);
+    return log_normal(partes_normal(v, 0), x);
 }
 
 double log10(double x) {
-    double y;
-    if (log_especial(x, &y)) return y;
-    const PartesLog p = partes_log(x);
-    const dd r = log_dd(p);
-    // (hi + lo) / ln10: 2^-68.3 from log, 2^-104 from the product.
-    dd q = producto_exacto(r.hi, kInvLn10H);
-    q.lo += r.hi * kInvLn10L + r.lo * kInvLn10H;
-    const double e = p.E == 0 ? std::fabs(q.hi) * kErrLog : kErrLogE;
-    const double a = q.hi + (q.lo + e);
-    const double b = q.hi + (q.lo - e);
-    if (a == b) return a;
-    return log10_lenta(x);
+    const std::uint64_t v = bits(x);
+    if (!es_normal_positivo(v)) return log10_raro(x);
+    return log10_normal(partes_normal(v, 0), x);
 }
 
 double pow_tercio(double x) {
-    const std::uint64_t v0 = bits(x);
-    if (v0 - 1 >= 0x7fefffffffffffffull) {  // not in (0, inf)
-        if (x != x) return x + x;
-        if (x == 0) return 0.0;
-        if (x == -std::numeric_limits<double>::infinity()) return -x;  // pow(-inf, y) = +inf for y > 0 not an odd integer
-        if (x < 0) return (x - x) / (x - x);
-        return x;  // +inf
-    }
-    if (x == 1.0) return 1.0;
-    std::uint64_t v = v0;
-    int e = 0;
-    if (v < 0x0010000000000000ull) {
-        v = bits(x * 0x1p54);
-        e = -54;
-    }
-    e += static_cast<int>(v >> 52) - 1023;
-    const int ee = e + 1200;  // > 0
-    const int q3 = ee / 3 - 400;
-    const int s = ee % 3;
-    const std::uint64_t man = v & 0x000fffffffffffffull;
-    const double m = de_bits(man | 0x3ff0000000000000ull);
-    const double a = de_bits(man | (static_cast<std::uint64_t>(1023 + s) << 52));
-    const double ia3 = 1.0 / (3.0 * a);
-    const double m2 = m * m;
-    const double y0 = ((kCbrtP[0] + m * kCbrtP[1]) +
-                       m2 * ((kCbrtP[2] + m * kCbrtP[3]) + m2 * (kCbrtP[4] + m * kCbrtP[5]))) *
-                      kCbrt2[s];
-    // y0^3/a - 1 = 3 y0^3 ia3 - 1
-    const double y1 = y0 - y0 * ((y0 * y0) * (y0 * ia3) - (1.0 / 3.0));
-    const dd y2 = producto_exacto(y1, y1);
-    const dd y3 = producto_exacto(y2.hi, y1);
-    const double rho = ((a - y3.hi) - y3.lo) - y2.lo * y1;
-    const double t = rho * ia3;
-    // w = (y - 1/3) log x, log x from the table to 2^-25.5.
-    const PartesLog p = partes_log(x);
-    const double lx =
-        static_cast<double>(p.E) * kLn2H + (kLogT[p.i][2] + (p.z - 0.5 * (p.z * p.z)));
-    const double w = kTercioMenos * lx;
-    const double lo = y1 * (t + 2.0 * (t * t)) + y1 * w;
-    const double ra = y1 + (lo + kErrTercio);
-    const double rb = y1 + (lo - kErrTercio);
-    if (ra == rb) return ra * dos_a(q3);
-    return pow_tercio_lenta(x);
+    // x = 1 needs no case of its own: y1 + lo is within 2^-78 of 1 and w = 0.
+    if (!(x >= 0x1p-1022 && x < std::numeric_limits<double>::infinity())) return pow_tercio_raro(x);
+    return pow_tercio_normal(bits(x), 0, x);
 }
 
 }  // namespace vv::mates

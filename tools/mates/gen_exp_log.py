@@ -8,6 +8,7 @@ mpmath at 400 bits; the polynomials from Sollya's fpminimax, whose error bounds
     tools/mates/gen_exp_log.py --check   exit 1 if the header differs
 """
 import os
+import struct
 import subprocess
 import sys
 
@@ -22,6 +23,7 @@ SALIDA = os.path.join(RAIZ, "src", "mates", "exp_log_tablas.h")
 N_EXP = 128        # exp: 2^(j/128)
 B_LOG = 8          # log: 256 intervals of [1, 2)
 B_R = 9            # log: significant bits of each r
+N_CBRT = 16        # pow(x, 1/3): intervals of [1, 2)
 
 
 def a_double(v):
@@ -58,20 +60,21 @@ def sollya(texto):
     return r.stdout
 
 
-def minimax(f, grados, dominio):
-    """Coefficients (doubles) of fpminimax(f, grados, D, dominio, absolute) and
-    log2 of Sollya's rigorous sup norm of the error.  f is Sollya code that
-    sets f; series are cut where the rest is below 2^-300."""
+def minimax(f, grados, dominio, modo="absolute"):
+    """Coefficients (doubles) of fpminimax(f, grados, D, dominio, modo) and
+    log2 of Sollya's rigorous sup norm of the error (absolute or relative).
+    f is Sollya code that sets f; series are cut where the rest is below
+    2^-300."""
     lista = ",".join(str(g) for g in grados)
     formatos = ",".join("D" for _ in grados)
     texto = f"""prec=400; verbosity=0;
 {f}
 I = {dominio};
-p = fpminimax(f, [|{lista}|], [|{formatos}|], I, absolute);
+p = fpminimax(f, [|{lista}|], [|{formatos}|], I, {modo});
 display=hexadecimal;
 for i from 0 to degree(p) do {{ c = coeff(p, i); if c != 0 then print("c", c); }};
 display=decimal;
-e = supnorm(p, f, I, absolute, 2^-20);
+e = supnorm(p, f, I, {modo}, 2^-20);
 print("error", evaluate(log2(sup(e)), 1));
 quit;
 """
@@ -89,10 +92,9 @@ quit;
     return coef, error
 
 
-# (exp(x) - 1 - x)/x^2 and (log1p(x) - x + x^2/2)/x^3 as series, and x^(1/3).
+# (exp(x) - 1 - x)/x^2 and (log1p(x) - x + x^2/2)/x^3 as series.
 SERIE_EXP = "f = 0; q = 1; for n from 2 to 60 do { q = q * n; f = f + x^(n-2)/q; };"
 SERIE_LOG = "f = 0; for n from 3 to 80 do { f = f + (-1)^(n+1) * x^(n-3)/n; };"
-RAIZ3 = "f = x^(1/3);"
 
 
 def palabras_fijo(v, n=7):
@@ -150,7 +152,9 @@ def genera():
     w(f"// log: m in [1, 2) in {nl} intervals [c, c + 2^-{B_LOG}); z = (m - c) r + k is exact")
     w(f"// with k = c r - 1, r of {B_R} bits; log(m) = l - E ln2 + log1p(z) where")
     w(f"// E = 1 from interval {corte} on (m/2 stands for m there), l = lhi + llo, lhi")
-    w("// a multiple of 2^-42.  Each row: r, k, lhi, llo.")
+    w("// a multiple of 2^-42.  Each row: r 2^-52, k, lhi, llo.  Row n holds interval")
+    w(f"// (n + {corte}) mod {nl}: with t = bits(x) - kLogDespl, t >> 52 (arithmetic) is E")
+    w(f"// and bits 44 to {43 + B_LOG} of t are n.")
     ln2h = a_double(redondea_multiplo(ln2, mpf(2) ** -42))
     ln2l = a_double(ln2 - mpf(ln2h))
     w(f"constexpr double kLn2H = {lit(ln2h)};  // ln2, a multiple of 2^-42")
@@ -189,10 +193,12 @@ def genera():
         filas.append((r, k, lhi, llo))
     assert zmax < mpf(2) ** -B_LOG
     w(f"// max |z| = 2^{float(mpmath.log(zmax, 2)):.3f}; min |l| off the first and last rows = 2^{float(mpmath.log(lmin, 2)):.3f}")
-    w(f"constexpr int kLogCorte = {corte};")
+    despl = ((1023 - 1) << 52) | (corte << (52 - B_LOG))  # bits of (1 + corte/nl)/2
+    assert float.fromhex("0x1p-1") * (1 + corte / nl) == struct.unpack("<d", struct.pack("<Q", despl))[0]
+    w(f"constexpr std::uint64_t kLogDespl = 0x{despl:016x}ull;  // bits of {lit((1 + corte / nl) / 2)}")
     w(f"constexpr double kLogT[{nl}][4] = {{")
-    for (r, k, lhi, llo) in filas:
-        w(f"    {{{lit(a_double(r))}, {lit(a_double(k))}, {lit(lhi)}, {lit(llo)}}},")
+    for (r, k, lhi, llo) in (filas[(n + corte) % nl] for n in range(nl)):
+        w(f"    {{{lit(a_double(r * mpf(2) ** -52))}, {lit(a_double(k))}, {lit(lhi)}, {lit(llo)}}},")
     w("};")
     Z = mpmath.nstr(zmax * (1 + mpf(2) ** -20), 40)
     g, e = minimax(SERIE_LOG, [0, 1, 2, 3, 4, 5], f"[-{Z};{Z}]")
@@ -204,10 +210,21 @@ def genera():
     w("")
 
     # ---- pow(x, 1/3) ----
-    c, e = minimax(RAIZ3, [0, 1, 2, 3, 4, 5], "[1;2]")
-    assert e < -19.4  # the bound exp_log.cpp takes
-    w(f"// m^(1/3) on [1, 2): absolute error < 2^{e:.2f}")
-    w("constexpr double kCbrtP[6] = {" + ", ".join(lit(v) for v in c) + "};")
+    filas = []
+    peor = -1000.0
+    for i in range(N_CBRT):
+        c = f"(1 + {2 * i + 1}/{2 * N_CBRT})"
+        coef, e = minimax(f"f = ({c} + x)^(1/3);", [0, 1, 2, 3, 4, 5],
+                          f"[-1/{2 * N_CBRT};1/{2 * N_CBRT}]", "relative")
+        peor = max(peor, e)
+        filas.append(coef)
+    assert peor < -40.6  # the bound exp_log.cpp takes
+    w(f"// m^(1/3) for m in [1, 2) in {N_CBRT} intervals: row i, P(h) for m = c + h, c =")
+    w(f"// 1 + (2i + 1)/{2 * N_CBRT}, |h| <= 1/{2 * N_CBRT}; relative error < 2^{peor:.2f}")
+    w(f"constexpr double kCbrtP[{N_CBRT}][6] = {{")
+    for coef in filas:
+        w("    {" + ", ".join(lit(v) for v in coef) + "},")
+    w("};")
     w("constexpr double kCbrt2[3] = {" + ", ".join(lit(a_double(mpf(2) ** (mpf(s) / 3))) for s in range(3)) + "};")
     y = mpf(float.fromhex("0x1.5555555555555p-2"))
     cc = y - mpf(1) / 3
