@@ -349,8 +349,8 @@ constexpr double kErrLogLejos = 0x1.4cp-69;
 // a) and u = rho/a, cbrt a = y1 (1 - u)^(-1/3) = y1 (1 + u/3 + 2u^2/9 +
 // 14u^3/81 ...), |u| <= 2^-38.9.  Relative error of y1 + lo:
 //   the series' rest, 14u^3/81: 2^-119;
-//   t = u/3 from rho/(3a) rounded, 4u relative: 2^-91.5, and y1 (t + 2t^2)
-//   rounded: 2^-92.5;
+//   y1 t = rho (y1 ia3) with ia3 = 1/(3a) rounded, 4u relative: 2^-90.5;
+//   2t^2 from ta: 2^-90; y1 (2ta^2 + w) rounded: 2^-98;
 //   log x to 2^-25.5 (z^3/3 and the roundings), times 2^-55.6: 2^-81.1;
 //   the product y1 w and the exponential's second order: 2^-93;
 //   the sum lo: 2^-90.
@@ -379,14 +379,17 @@ constexpr double kDosMenos[3] = {1.0, 0.5, 0.25};
                       kCbrt2[s];
     const dd y2 = producto_exacto(y1, y1);
     const dd y3 = producto_exacto(y2.hi, y1);
-    const double rho = ((a - y3.hi) - y3.lo) - y2.lo * y1;
-    const double t = rho * ia3;
+    const double d3 = a - y3.hi;  // exact
+    const double rho = (d3 - y3.lo) - y2.lo * y1;
+    // 2t^2 (t = rho ia3) from ta = d3 ia3, which comes before rho: |ta - t| <=
+    // 2^-52, so |2ta^2 - 2t^2| <= 2^-90.
+    const double ta = d3 * ia3;
     // w = (y - 1/3) log x, log x from the table to 2^-25.5.
     const PartesLog p = partes_normal(v, e0);
     const double lx =
         static_cast<double>(p.E) * kLn2H + (kLogT[p.i][2] + (p.z - 0.5 * (p.z * p.z)));
     const double w = kTercioMenos * lx;
-    const double lo = y1 * (t + 2.0 * (t * t)) + y1 * w;
+    const double lo = rho * (y1 * ia3) + y1 * (2.0 * (ta * ta) + w);
     const double ra = y1 + (lo + kErrTercio);
     const double rb = y1 + (lo - kErrTercio);
     if (ra == rb) return ra * dos_a(q3);
