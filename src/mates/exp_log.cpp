@@ -289,17 +289,23 @@ inline double log_e0(const PartesLog &p, double x) {
     return log_lenta(x);
 }
 
+// z^3 g4(z), g4 of degree 4.
+inline double cola_log4(double z, double zz) {
+    const double g = (kLogG4[0] + z * kLogG4[1]) + zz * ((kLogG4[2] + z * kLogG4[3]) + zz * kLogG4[4]);
+    return (zz * z) * g;
+}
+
 // E != 0, so |log x| >= ln2 - 0.347 > 2^-1.53: log_dd without its second
-// fast two-sum, -z^2/2 taken into lo.  A and s as in log_dd, |z| < 2^-8.
-// Absolute error of s.hi + lo:
+// fast two-sum, -z^2/2 taken into lo, and z^3 g4 for the tail.  A and s as
+// in log_dd, |z| < 2^-8.  Absolute error of s.hi + lo:
 //   zz = fl(z^2) < 2^-16, off by 2^-70, halved: 2^-71;
 //   lo's last sum, |lo| < 2^-17 + 2^-25.5: 2^-70;
 //   the three sums below it (terms below 2^-25.5): 3 2^-79;
-//   z^3 g: 2^-77 evaluated, 2^-78.6 the polynomial; E ln2 and the table:
-//     2^-86 + 2^-96.
-// In all < 1.52 2^-70.  lo + e and lo - e round by 2^-70 more, so
-// e = 2.59 2^-70 covers both.
-constexpr double kErrLogLejos = 0x1.4cp-69;
+//   z^3 g4: 2^-77 evaluated, 2^-46.99 z^3 <= 2^-70.99 the polynomial;
+//   E ln2 and the table: 2^-86 + 2^-96.
+// In all < 2.02 2^-70.  lo + e and lo - e round by 2^-70 more, so
+// e = 3.125 2^-70 covers both.
+constexpr double kErrLogLejos = 0x1.9p-69;
 
 [[gnu::always_inline]] inline double log_normal(const PartesLog &p, double x) {
     if (p.E == 0) return log_e0(p, x);
@@ -307,7 +313,7 @@ constexpr double kErrLogLejos = 0x1.4cp-69;
     const double A = ed * kLn2H + kLogT[p.i][2];
     const dd s = suma_rapida(A, p.z);
     const double zz = p.z * p.z;
-    const double lo = -0.5 * zz + (s.lo + (kLogT[p.i][3] + (ed * kLn2L + cola_log(p.z, zz))));
+    const double lo = -0.5 * zz + (s.lo + (kLogT[p.i][3] + (ed * kLn2L + cola_log4(p.z, zz))));
     const double a = s.hi + (lo + kErrLogLejos);
     const double b = s.hi + (lo - kErrLogLejos);
     if (a == b) return a;

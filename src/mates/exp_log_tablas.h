@@ -416,6 +416,8 @@ constexpr double kLogT[256][4] = {
 };
 // (log1p(z) - z + z^2/2)/z^3 for |z| <= max |z|: error < 2^-54.58
 constexpr double kLogG[6] = {0x1.5555555555556p-2, -0x1.0000000000001p-2, 0x1.99999998e0b58p-3, -0x1.5555555478513p-3, 0x1.2493cbfdff27dp-3, -0x1.00018906c2a4p-3};
+// the same to degree 4, for |log x| > 1/3: error < 2^-47.00
+constexpr double kLogG4[5] = {0x1.5555555555556p-2, -0x1.ffffffffafff9p-3, 0x1.99999998c4439p-3, -0x1.555695568d09ep-3, 0x1.2493ee2050c8p-3};
 constexpr double kInvLn10H = 0x1.bcb7b1526e50ep-2, kInvLn10L = 0x1.95355baaafad3p-57;  // 1/ln10
 
 // m^(1/3) for m in [1, 2) in 16 intervals: row i, P(h) for m = c + h, c =

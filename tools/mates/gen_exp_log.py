@@ -205,6 +205,10 @@ def genera():
     assert e < -54.58  # the bound exp_log.cpp takes
     w(f"// (log1p(z) - z + z^2/2)/z^3 for |z| <= max |z|: error < 2^{e:.2f}")
     w("constexpr double kLogG[6] = {" + ", ".join(lit(v) for v in g) + "};")
+    g4, e4 = minimax(SERIE_LOG, [0, 1, 2, 3, 4], f"[-{Z};{Z}]")
+    assert e4 < -46.99  # the bound exp_log.cpp takes
+    w(f"// the same to degree 4, for |log x| > 1/3: error < 2^{e4:.2f}")
+    w("constexpr double kLogG4[5] = {" + ", ".join(lit(v) for v in g4) + "};")
     h, l = dd(1 / mpmath.log(10))
     w(f"constexpr double kInvLn10H = {lit(h)}, kInvLn10L = {lit(l)};  // 1/ln10")
     w("")
