@@ -351,16 +351,19 @@ constexpr double kErrLogLejos = 0x1.9p-69;
 // cbrt(a), a = m 2^s in [1, 8), from y1 = P_i(m) cbrt(2^s), P_i the row of
 // m's interval, relative error 2^-40.68, evaluated to 3.5u (|h| <= 2^-5,
 // each term below 2^-6.5 of the first), times cbrt(2^s) rounded and the
-// product: |y1/cbrt a - 1| <= 2^-40.5.  Then with rho = a - y1^3 (to 2^-106
-// a) and u = rho/a, cbrt a = y1 (1 - u)^(-1/3) = y1 (1 + u/3 + 2u^2/9 +
-// 14u^3/81 ...), |u| <= 2^-38.9.  Relative error of y1 + lo:
-//   the series' rest, 14u^3/81: 2^-119;
-//   y1 t = rho (y1 ia3) with ia3 = 1/(3a) rounded, 4u relative: 2^-90.5;
-//   2t^2 from ta: 2^-90; y1 (2ta^2 + w) rounded: 2^-98;
+// product: |y1/cbrt a - 1| <= 2^-40.5; yr, y1 on a grid of 2^-33, within
+// 2^-33.98.  Then with rho = a - yr^3 (to 2^-84.4 a) and u = rho/a,
+// cbrt a = yr (1 - u)^(-1/3) = yr (1 + u/3 + 2u^2/9 + 14u^3/81 ...),
+// |u| <= 2^-32.4.  With t = u/3 and ia3 = 1/(3a) rounded, relative error of
+// yr + lo:
+//   the series' rest, 14u^3/81: 2^-99;
+//   rho's error over 3a: 2^-86;
+//   yr t + 2 yr t^2 = rho (c1 + rho c2), c1 = yr ia3 and c2 = 2 c1 ia3
+//   rounded: 5u of |yr t| <= 2^-33, 2^-83.7;
 //   log x to 2^-25.5 (z^3/3 and the roundings), times 2^-55.6: 2^-81.1;
-//   the product y1 w and the exponential's second order: 2^-93;
-//   the sum lo: 2^-90.
-// In all < 2^-80.9, so 2^-79.9 absolute (y1 < 2); e = 2^-78.
+//   the product yr w and the exponential's second order: 2^-93;
+//   the sum lo: 2^-86.
+// In all < 2^-80.8, so 2^-79.8 absolute (yr <= 2 + 2^-33); e = 2^-78.
 constexpr double kErrTercio = 0x1p-78;
 
 constexpr double kDos[3] = {1.0, 2.0, 4.0};
@@ -383,21 +386,30 @@ constexpr double kDosMenos[3] = {1.0, 0.5, 0.25};
     const double h2 = h * h;
     const double y1 = (((c[0] + h * c[1]) + h2 * (c[2] + h * c[3])) + (h2 * h2) * (c[4] + h * c[5])) *
                       kCbrt2[s];
-    const dd y2 = producto_exacto(y1, y1);
-    const dd y3 = producto_exacto(y2.hi, y1);
-    const double d3 = a - y3.hi;  // exact
-    const double rho = (d3 - y3.lo) - y2.lo * y1;
-    // 2t^2 (t = rho ia3) from ta = d3 ia3, which comes before rho: |ta - t| <=
-    // 2^-52, so |2ta^2 - 2t^2| <= 2^-90.
-    const double ta = d3 * ia3;
+    // yr, y1 on the grid of 2^-33, as yh (the grid of 2^-16: 17 bits, yh^3
+    // has 51) plus yl (|yl| <= 2^-17 + 2^-34: 17 bits).  Then yh^2 yl, 3 yh
+    // yl^2 and yl^3 have at most 51 bits and 3 times them 53; d3 = a - yh^3
+    // is exact (Sterbenz), and so is r1 = d3 - 3 yh^2 yl, a multiple of
+    // 2^-65 below 2^-29; the two last sums round by 2^-53 |rho| each.
+    const double yr = (y1 + 0x1.8p19) - 0x1.8p19;
+    const double yh = (y1 + 0x1.8p36) - 0x1.8p36;
+    const double yl = yr - yh;
+    const double yh2 = yh * yh;
+    const double d3 = a - yh2 * yh;
+    const double r1 = d3 - 3.0 * (yh2 * yl);
+    const double yl2 = yl * yl;
+    const double rho = (r1 - (3.0 * yh) * yl2) - yl2 * yl;
+    // yr (t + 2t^2), t = rho ia3, as rho (c1 + rho c2)
+    const double c1 = yr * ia3;
+    const double c2 = 2.0 * (c1 * ia3);
     // w = (y - 1/3) log x, log x from the table to 2^-25.5.
     const PartesLog p = partes_normal(v, e0);
     const double lx =
         static_cast<double>(p.E) * kLn2H + (kLogT[p.i][2] + (p.z - 0.5 * (p.z * p.z)));
     const double w = kTercioMenos * lx;
-    const double lo = rho * (y1 * ia3) + y1 * (2.0 * (ta * ta) + w);
-    const double ra = y1 + (lo + kErrTercio);
-    const double rb = y1 + (lo - kErrTercio);
+    const double lo = rho * (c1 + rho * c2) + yr * w;
+    const double ra = yr + (lo + kErrTercio);
+    const double rb = yr + (lo - kErrTercio);
     if (ra == rb) return ra * dos_a(q3);
     return pow_tercio_lenta(x);
 }
