@@ -9,7 +9,8 @@ incrementally (the libraries built from the sources, the tests' copies of the
 library, whatever includes a mutated header), and ctest runs with a time
 limit.  Afterwards
 the pristine source and object files are put back (the objects touched so
-that the next build only links).
+that the next build only links): every object the mutant rebuilt, in every
+target, since the test and tool programs compile library sources of their own.
 """
 
 import argparse
@@ -558,6 +559,18 @@ def tree_files():
     return [f for f in r.stdout.split("\0") if f and os.path.isfile(os.path.join(ROOT, f))]
 
 
+def same_text(path, text):
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read() == text
+    except OSError:
+        return False
+
+
+# A worker's build folder is reused while its mark holds this text.
+WORKER_FORMAT = "2: every target's objects put back\n"
+
+
 def same_file(a, b):
     try:
         if os.path.getsize(a) != os.path.getsize(b):
@@ -586,6 +599,11 @@ class Worker:
 
     def prepare(self, files):
         self.sync(files)
+        # A worker of a version that put back only the library's objects may
+        # hold mutated objects of the test programs: its build starts afresh.
+        mark = os.path.join(self.dir, "format")
+        if not same_text(mark, WORKER_FORMAT):
+            shutil.rmtree(self.build, ignore_errors=True)
         if not os.path.exists(os.path.join(self.build, "CMakeCache.txt")):
             gen = ["-G", "Ninja"] if shutil.which("ninja") else []
             r = run(["cmake", "-S", self.tree, "-B", self.build, *gen,
@@ -597,14 +615,17 @@ class Worker:
         if r.returncode != 0:
             raise RuntimeError("build failed in %s:\n%s" % (self.build, r.stdout[-4000:]))
         self.take_snapshot()
+        with open(mark, "w", encoding="utf-8") as f:
+            f.write(WORKER_FORMAT)
 
     def objects(self):
+        # Every target's objects: besides the library and its check-free copy,
+        # test and tool programs build library sources in (the elementary
+        # functions' tests, the fuzz library), and a source put back with its
+        # old time does not rebuild theirs.
         out = []
-        # The library's objects, and those of its copy that the tests define.
-        for target in ("CMakeFiles/vovavavi.dir", "tests/CMakeFiles/vv_sin_atajo.dir"):
-            d = os.path.join(self.build, target)
-            for base, _, fs in os.walk(d):
-                out += [os.path.join(base, f) for f in fs if f.endswith(".o")]
+        for base, _, fs in os.walk(self.build):
+            out += [os.path.join(base, f) for f in fs if f.endswith((".o", ".obj"))]
         return out
 
     def take_snapshot(self):
@@ -747,11 +768,23 @@ def main():
     if errors:
         print(errors[0])
         return 2
-    r = run(["ctest", "--test-dir", workers[0].build, "-j%d" % jobs, "--timeout", str(args.timeout)],
-            env=dict(os.environ, VANTASSERT_SILENCIO="1"))
-    if r.returncode != 0:
-        print(r.stdout[-4000:])
-        print("the suite fails without any mutant")
+    # Each worker's suite, since each one reuses its own objects.
+    failures = []
+
+    def check(w):
+        r = run(["ctest", "--test-dir", w.build, "-j1", "--timeout", str(args.timeout)],
+                env=dict(os.environ, VANTASSERT_SILENCIO="1"))
+        if r.returncode != 0:
+            failures.append((w.dir, r.stdout[-4000:]))
+
+    threads = [threading.Thread(target=check, args=(w,)) for w in workers]
+    for th in threads:
+        th.start()
+    for th in threads:
+        th.join()
+    if failures:
+        print(failures[0][1])
+        print("the suite fails without any mutant in %s" % ", ".join(sorted(d for d, _ in failures)))
         return 2
 
     print("%d mutants of %d candidates, seed %d" % (len(sample), len(candidates), args.seed), flush=True)

@@ -116,7 +116,8 @@ inline bool i_sin_corte_posible(const i_extremos &, const i_extremos &, double) 
 // t >= 0.001 and t > l - 0.001 do.  Only for a segment longer than 0.00105
 // (so l > 0.001 and underflow lies far below the margin) and products below
 // 1e140 (so no term of t overflows, and none of the differences is NaN or
-// infinite).  The others, and the points near an end, take t.
+// infinite), and for an end's distance whose sum of squares is finite.  The
+// others, and the points near an end, take t.
 inline bool i_distancia_a_segmento_corriente(double x, double y, double x1, double y1, double x2,
                                              double y2, double &d, double &x3, double &y3) {
     // Fast path, guarded by vovavavi.atajo_sin_cambios: the library built
@@ -144,15 +145,21 @@ inline bool i_distancia_a_segmento_corriente(double x, double y, double x1, doub
         t = ax * ux + ay * uy;
         extremo = t < 0.001 ? -1 : (t > l - 0.001 ? 1 : 0);
     }
+    // A point far enough across that its squares overflow: the checked steps
+    // scale them (a product with the direction can still be small).
     if (extremo < 0) {
+        const double q = ax * ax + ay * ay;
+        if (!(q < HUGE_VAL)) return false;
         x3 = x1;
         y3 = y1;
-        d = i_raiz(ax * ax + ay * ay);
+        d = i_raiz(q);
     } else if (extremo > 0) {
         const double bx = x - x2, by = y - y2;
+        const double q = bx * bx + by * by;
+        if (!(q < HUGE_VAL)) return false;
         x3 = x2;
         y3 = y2;
-        d = i_raiz(bx * bx + by * by);
+        d = i_raiz(q);
     } else {
         x3 = x1 + t * ux;
         y3 = y1 + t * uy;

@@ -119,6 +119,12 @@ TEST(MatesExpLog, HardAndEdgeCases) {
         {"exp", Exp, -0x1.6f9b9831f3082p+9, 0x0.000000000279ep-1022},
         {"exp", Exp, -0x1.724ce11a748a5p+9, 0x0.000000000002fp-1022},
         {"exp", Exp, -0x1.6f27eb189bc4cp+9, 0x0.00000000061cfp-1022},
+        // subnormal results of 51 bits within 2^-17 of a midpoint of their grid,
+        // above and below it: the bounds of the fast sum round apart
+        {"exp", Exp, -0x1.62bfffffcb7aap+9, 0x0.54e90cbcd2ae8p-1022},
+        {"exp", Exp, -0x1.62bfffff81f3bp+9, 0x0.54e90ced991bp-1022},
+        {"exp", Exp, -0x1.62bfffffab1a6p+9, 0x0.54e90cd24ccaep-1022},
+        {"exp", Exp, -0x1.62bfffff5e9f1p+9, 0x0.54e90d0508f79p-1022},
         // subnormal results just below 2^-1022, whose 53-bit value has an
         // odd last bit: scaling it rounds a second time
         {"exp", Exp, -0x1.6232d789a8ac9p+9, 0x0.ffcca12e67167p-1022},

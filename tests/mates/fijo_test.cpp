@@ -25,6 +25,22 @@ TEST(Fijo, BitsBelowTheLastAreDroppedTowardZero) {
     EXPECT_EQ(F4::de_double(0x1p-97).a_double(), 0.0);
 }
 
+// The integer part is 32 bits of two's complement: bits of 2^32 and above
+// are dropped, down to zero for 2^32 itself (the bit just above the top
+// word is written nowhere).
+TEST(Fijo, BitsAboveTheIntegerPartAreDropped) {
+    const struct {
+        double x;
+        std::int32_t entero;
+    } casos[] = {{0x1p32, 0}, {0x1p32 + 3., 3}, {-0x1p32 - 3., -3}, {0x1.8p32, -0x7fffffff - 1},
+                 {0x1p33 + 0x1p32 + 5., 5}, {0x1p52 + 0x1p32, 0}};
+    for (const auto &c : casos) {
+        const F4 v = F4::de_double(c.x);
+        const F4 esperado = F4::de_entero(c.entero);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(v.w[i], esperado.w[i]) << c.x << ", word " << i;
+    }
+}
+
 struct Redondeo {
     const char *name;
     F4 valor;

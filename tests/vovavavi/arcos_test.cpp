@@ -329,17 +329,21 @@ TEST(PositionRelativeToMinorArcOffTheOrigin, PointJustBeyondTheEndOfAClockwiseAr
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
-TEST(PositionRelativeToMinorArcOffTheOrigin, CentreExactlyEpsRightOfTheChord) {
-    // Chord (2, 0)-(3, 0), centre (2.5, -1e-11): the centre's side is
-    // exactly -Eps, which is not below -Eps.  The arc is taken as clockwise;
-    // P in its sector reports the side twice, on the branch and for n.
-    double t = -7, n = -7, x3 = -7, y3 = -7;
-    mt_posicion_relativa_a_segmento_de_arco(2.5, 0.3, 2, 0, 3, 0, 2.5, -1e-11, 0.5, &t, &n, &x3, &y3);
-    EXPECT_NEAR(t, 0.5, 1e-9);
-    EXPECT_NEAR(n, -0.2, 1e-9);
-    EXPECT_NEAR(x3, 2.5, 1e-9);
-    EXPECT_NEAR(y3, 0.5, 1e-9);
-    EXPECT_EQ(vvtest::take_texts(), (Texts{"nc < -Eps", "nc < -Eps"}));
+TEST(PositionRelativeToMinorArcOffTheOrigin, CentreExactlyEpsEitherSideOfTheChord) {
+    // Chord (2, 0)-(3, 0), centre (2.5, -1e-11) or (2.5, 1e-11): the centre's
+    // side is exactly -Eps or Eps, neither below -Eps nor above Eps.  The
+    // arc is taken as clockwise either way; P in its sector reports the side
+    // twice, on the branch and for n, and n is the clockwise one.
+    for (const double yc : {-1e-11, 1e-11}) {
+        SCOPED_TRACE(testing::Message() << "centre's y " << yc);
+        double t = -7, n = -7, x3 = -7, y3 = -7;
+        mt_posicion_relativa_a_segmento_de_arco(2.5, 0.3, 2, 0, 3, 0, 2.5, yc, 0.5, &t, &n, &x3, &y3);
+        EXPECT_NEAR(t, 0.5, 1e-9);
+        EXPECT_NEAR(n, -0.2, 1e-9);
+        EXPECT_NEAR(x3, 2.5, 1e-9);
+        EXPECT_NEAR(y3, 0.5, 1e-9);
+        EXPECT_EQ(vvtest::take_texts(), (Texts{"nc < -Eps", "nc < -Eps"}));
+    }
 }
 
 TEST(PositionRelativeToMinorArcOffTheOrigin, PointInTheSectorOfANarrowArc) {

@@ -271,7 +271,8 @@ double quiza_raro(Azar &az, double v) { return az.siguiente() % 32 == 0 ? raro(a
 
 // Two circles off the origin, centres apart by about a chosen distance: beyond
 // or at the sum of the radii, at their difference (one inside the other),
-// within 1e-11 of the same centre, or anywhere between; radii near 1e-11 too.
+// within 1e-11 of the same centre, or anywhere between, or far apart; radii
+// near 1e-11 too.
 // Bit k of salidas gives output k.
 Huella dos_circulos(const Motor &m, Azar &az) {
     const double escala = az.log_entre(1e-6, 1e5);
@@ -299,6 +300,10 @@ Huella dos_circulos(const Motor &m, Azar &az) {
     default: l = az.entre(0., 1.2) * (r1 + r2); break;
     }
     const double t = az.siguiente() % 8 == 0 ? static_cast<double>(az.menor_que(4)) * (kPi / 2.) : az.entre(0., 2. * kPi);
+    // Now and then the second centre 2^240 to 2^270 away, where the scaled
+    // form far out is tried first: no cut, the radii tiny beside the distance.
+    if (az.siguiente() % 16 == 0)
+        l = std::ldexp(az.entre(1., 2.), 240 + static_cast<int>(az.menor_que(31)));
     Par p{{xc1, yc1, r1, xc1 + l * std::cos(t), yc1 + l * std::sin(t), r2, 0., 0.}};
     if (az.siguiente() % 16 == 0) {
         const int k = static_cast<int>(az.menor_que(6));

@@ -85,6 +85,14 @@ std::vector<double> corte_rectas(double s) {
     return {x / s, y / s};
 }
 
+// The same steep line against a vertical one near its foot: the cut is the
+// steep line's point at that x, from its slope and intercept alone.
+std::vector<double> corte_con_vertical(double s) {
+    double x, y;
+    mt_punto_corte_rectas(s, 0., s + s / 16., s, s + s / 32., s, s + s / 32., 0., &x, &y);
+    return {x / s, y / s};
+}
+
 std::vector<double> linea_referencia(double s) {
     double x, y;
     const double n = std::sqrt(257.);
@@ -170,6 +178,29 @@ const Caso kCasos[] = {
          return v;
      },
      0.},
+    // A circle of radius 2^520 about the origin and a vertical line 2^300 off
+    // its centre: the line's point is scaled with the circle, or the line
+    // misses it.
+    {"recta_vertical_y_circulo_lejos",
+     [] { return corte_circulo(0., 0., 0x1p520, 0x1p300, 0., 0., 1.); },
+     [] {
+         std::vector<double> v = corte_circulo(0., 0., 0x1p349, 0x1p129, 0., 0., 1.);
+         for (std::size_t i = 1; i < v.size(); ++i) v[i] = std::ldexp(v[i], 171);
+         return v;
+     },
+     0.},
+    // A point far across from a short segment, whose squares overflow while
+    // its products with the segment's direction stay small: nearest the
+    // start, nearest the end (the distance is x, rounded up once by the scaling).
+    {"distancia_a_segmento_desde_lejos",
+     [] {
+         double x3 = -7., y3 = -7., x4 = -7., y4 = -7.;
+         const double a = mt_distancia_a_segmento(1e300, -1., 0., 0., 0., 1., &x3, &y3);
+         const double b = mt_distancia_a_segmento(-1e300, 3., 0., 0., 0., 1., &x4, &y4);
+         const double c = mt_distancia_a_segmento(3e154, -1., 0., 0., 1e-3, 1., nullptr, nullptr);
+         return std::vector<double>{a / 1e300, x3, y3, b / 1e300, x4, y4, c / 1e154};
+     },
+     [] { return std::vector<double>{1., 0., 0., 1., 0., 1., 3.}; }, 1e-15},
     {"raices_segundo_grado",
      [] {
          double r1, r2;
@@ -196,6 +227,8 @@ const Caso kCasos[] = {
     {"proyeccion_3D", [] { return proyeccion(0x1p511); }, [] { return proyeccion(1.); }, 1e-15},
     {"desplazamiento_lateral", [] { return lateral(k512); }, [] { return lateral(1.); }, 1e-15},
     {"corte_de_rectas", [] { return corte_rectas(0x1p1020); }, [] { return corte_rectas(1.); }, 1e-15},
+    {"corte_con_recta_vertical", [] { return corte_con_vertical(0x1p1020); },
+     [] { return std::vector<double>{1.03125, 0.5}; }, 0.},
     {"linea_de_referencia", [] { return linea_referencia(0x1p1020); },
      [] { return linea_referencia(1.); }, 1e-15},
     // the engine rounds its cuts to multiples of 1e-8

@@ -611,6 +611,35 @@ TEST(PointBetweenTwoInSpace, EachComponentOfBothSensesWithin1eMinus8) {
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PointBetweenTwoInSpace, AComponentOffByExactly1eMinus8IsNotWithin) {
+    // P1 the origin, P2 two units along an axis, P3 at 0.5 or 1.5 along it
+    // and 1e-8 / 2 across: P1 -> P3, or P2 -> P3, is 0.5 long in double, so
+    // its unit vector is off by exactly the double 1e-8 in that component
+    // (the other one by a third of that).  Each of the six bounds is strict.
+    struct Case {
+        const char *name;
+        int eje, lado;  // axis of P1 -> P2, axis of the offset
+        bool hacia_p1;  // P1 -> P3 is the short one (the check against P1 -> P2)
+    } const cases[] = {
+        {"x of P1 -> P3", 1, 0, true},  {"y of P1 -> P3", 2, 1, true},  {"z of P1 -> P3", 0, 2, true},
+        {"x of P2 -> P3", 1, 0, false}, {"y of P2 -> P3", 2, 1, false}, {"z of P2 -> P3", 0, 2, false},
+    };
+    for (const auto &k : cases) {
+        double p2[3] = {0, 0, 0}, p3[3] = {0, 0, 0};
+        p2[k.eje] = 2;
+        p3[k.eje] = k.hacia_p1 ? 0.5 : 1.5;
+        p3[k.lado] = 1e-8 / 2;
+        EXPECT_EQ(mt_punto_intermedio_entre_dos(0, 0, 0, p2[0], p2[1], p2[2], p3[0], p3[1], p3[2]),
+                  FALSO)
+            << k.name;
+        p3[k.lado] = 1e-8 / 4;
+        EXPECT_EQ(mt_punto_intermedio_entre_dos(0, 0, 0, p2[0], p2[1], p2[2], p3[0], p3[1], p3[2]),
+                  CIERTO)
+            << k.name << ", half as far across";
+    }
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 TEST(PointsInSpaceOffTheAxes, CoincidenceIsAFullThreeDimensionalDistance) {
     // P1 and P2 within 1e-5: in line whatever P3 is.
     EXPECT_EQ(mt_son_tres_puntos3D_en_linea(1, 2, 3, 1, 2, 3 + 1e-6, 5, 7, 1), CIERTO);
