@@ -220,47 +220,71 @@ inline Reducido reduce_ph(double ax) {
 
 inline Reducido reduce(double ax) { return ax < 0x1p13 ? reduce_cw(ax) : reduce_ph(ax); }
 
+// 2^-26 <= |x| < 2^8, so k < 2^16 and k kP1, k kP2 are exact.  k is the
+// nearest integer to |x| 512/pi as rounded, its low bits those of t, so that
+// |r| <= pi/1024 + 2^-43.
+// t1 is exact: x and k kP1 are multiples of 2^-61 (ulp(x) >= 2^-61 for k >=
+// 1, kP1 has 37 bits from 2^-8) and |t1| < 2^-8.  rh + e = t1 - p2 exactly
+// (any order: |t1| may be below |p2|), |e| <= 2^-53 |rh|; |p3| < 2^-68.4.
+// rl = e - p3 rounded: |rl| <= 2^-53 |rh| + 2^-68.3, and what is left out
+// (the rounding of rl, of p3 and kP3, and k (pi/512 - kP1 - kP2 - kP3))
+// stays below 2^-53 |rl| + 3 2^-118 <= 2^-114.3; with the roundings of
+// rl (bh - ah rh) in nucleo (below 2^-116.4), er = 2^-113.
+inline Reducido reduce_corto(double x) {
+    constexpr double kDesplaza = 0x1.8p52;  // ulp 1
+    const double t = x * kInvC + kDesplaza;
+    const double kd = t - kDesplaza;
+    const unsigned n = static_cast<unsigned>(bits(t)) & 1023u;
+    const double t1 = x - kd * kP1;
+    const dd s = suma_exacta(t1, -(kd * kP2));
+    return {n, s.hi, s.lo - kd * kP3, 0x1p-113};
+}
+
 // x with its significand cut to its 26 leading bits.
 inline double corta26(double x) { return de_bits(bits(x) & 0xfffffffff8000000ull); }
 
-// sin(n pi/512 + r), or its cos, r = rh + rl.  With j = n mod 512, A = ah + al
-// and B = bh + bl the table's sin and cos of j pi/512 (for the cos, its cos
-// and minus its sin), sin r = rh + rh ps + rl
-// and cos r = 1 + qc - rh rl (to 2^-70 |r| and 2^-80):
-//   A cos r + B sin r = ah + b1 r1 + [al + bl rh + (bh r2 + b2 r1)
-//                       + rl (bh - ah rh) + bh rh ps + ah qc]
-//                       + terms below 2^-104 (|A| + |B r|),
-// negated for n >= 512.  b1, r1 (26 bits) and b2 = bh - b1, r2 = rh - r1
-// split bh rh = b1 r1 + bh r2 + b2 r1 with b1 r1 exact (bh r2 and b2 r1 are
-// below 2^-25 |B r|, their roundings negligible); ah + b1 r1 is an
-// exact fast sum (ah = 0 or |ah| >= sin(pi/512) > 2 |b1 r1|: the row's sin
-// and cos vanish only at j = 0 and j = 256).
-// Error, in units of S 2^-53 with S = |A| + |B r|: the products bh rh ps
-// (2^-16.69: ps within 4.01 ulp, two more roundings) and ah qc (2^-15.38),
-// the sum of the bracket (2^-16.4), the last addition (2^-17.7), the terms
-// left out, the table and the reduction (2^-17): below 2^-14.18 in all, so
-// 2^-67.18 S; the rounding of lo -+ err adds 2^-70.6 S: err = 1.125 2^-67
-// (|ah| + |bh rh|) + er.  |dR/dr| <= 1 turns er into the value.  |R| >= S / 3,
-// the worst case j = 1 or 511 for the sin, 255 or 257 for the cos, |r| =
-// pi/1024.
+// sin(n pi/512 + r), or its cos, r = rh + rl.  With A = ah + al and B = bh +
+// bl the table's sin and cos of n pi/512 (for the cos, its cos and minus its
+// sin), ah and bh of 26 bits, |al| <= 2^-26 |ah|, |bl| <= 2^-26 |bh|, af = ah
+// + al and bf = bh + bl rounded, sin r = rh + rh ps + rl and cos r = 1 + qc -
+// rh rl:
+//   A cos r + B sin r = ah + bh r1 + [((al + bl rh) + rl (bf - af rh))
+//                       + (bh r2 + m.lo) + (bf rh ps + af qc)] + left out,
+// r1 + r2 = rh split in 26 and 26 bits (|r2| <= 2^-26 |rh|) so that bh r1 is
+// exact, and m = ah + bh r1 an exact fast sum (ah = 0 or |ah| >= sin(pi/512)
+// (1 - 2^-26) > |bh r1|: the row's sin and cos vanish only at n = 0, 256, 512
+// and 768).
+// Error, with S = |A| + |B r|, |rh| <= 0.003068 (z <= 2^-16.69, |qc| <=
+// 2^-17.69, |ps| <= 2^-19.27) and |rl| <= 2^-52 |rh| + 2^-68.3 (any of the
+// reductions), in units of 2^-70 S:
+//   af qc: z, the last sum of qc, the product: 3 2^-17.69 2^17     1.86
+//   bf rh ps: z, kS1 z, the sum, bf rh, the product: 5 2^-19.27 2^17 1.04
+//   bf rh ps + af qc and the last sum (below 2^-17.26 S, 2^-17.2 S) 0.84+0.87
+//   the rounding of lo -+ err                                      0.87
+//   af and bf (2^-53 |A qc| and |B rh ps|), the table (2^-79)      0.84
+//   sin rl and cos rl taken as rl and -rh rl (|rl| rh^2 / 2 |B|)   1.24
+//   kS1 (within 2^-56.5), the Taylor terms left out (2^-82)        0.20
+//   the other roundings of the bracket (below 2^-76 S)             0.10
+// 7.86 2^-70 S < 0.99 2^-67 S; err = 1.03125 2^-67 (|af| + |bf rh|) covers it
+// with the rounding of err itself, and |dR/dr| <= 1 turns er into the value.
+// |R| >= S / 3, the worst case n = 1 or 511 for the sin, 255 or 257 for the
+// cos (and their images), |r| = pi/1024.
 template <bool kCoseno>
-inline Aprox nucleo(unsigned n, const Reducido &r) {
-    const double *t = kSenCos[n & 511u];
+inline Aprox nucleo(const Reducido &r) {
+    const double *t = kSenCos[r.n];
     const double ah = kCoseno ? t[2] : t[0], al = kCoseno ? t[3] : t[1];
     const double bh = kCoseno ? -t[0] : t[2], bl = kCoseno ? -t[1] : t[3];
+    const double af = ah + al, bf = bh + bl;
     const double rh = r.rh, rl = r.rl;
-    const double z = rh * rh;
-    const double ps = z * (kS1 + z * (kS2 + z * kS3));
-    const double qc = z * (kQ1 + z * (kQ2 + z * kQ3));
-    const double r1 = corta26(rh), r2 = rh - r1;
-    const double b1 = corta26(bh), b2 = bh - b1;
-    const dd m = suma_rapida(ah, b1 * r1);
-    const double bhrh = bh * rh;
-    const double corr =
-        ((((al + bl * rh) + (bh * r2 + b2 * r1)) + rl * (bh - ah * rh)) + bhrh * ps) + ah * qc;
-    const double lo = m.lo + corr;
-    const double err = (std::fabs(ah) + std::fabs(bhrh)) * 0x1.2p-67 + r.er;
-    if ((n & 512u) != 0) return {-m.hi, -lo, err};
+    const double z = rh * rh, z2 = z * z;
+    const double ps = z * kS1 + z2 * (kS2 + z * kS3);
+    const double qc = z * kQ1 + z2 * (kQ2 + z * kQ3);
+    const double c = rh * 134217729.0;  // 2^27 + 1
+    const double r1 = c - (c - rh), r2 = rh - r1;
+    const dd m = suma_rapida(ah, bh * r1);
+    const double bfrh = bf * rh;
+    const double lo = (((al + bl * rh) + rl * (bf - af * rh)) + (bh * r2 + m.lo)) + (bfrh * ps + af * qc);
+    const double err = (std::fabs(af) + std::fabs(bfrh)) * 0x1.08p-67 + r.er;
     return {m.hi, lo, err};
 }
 
@@ -360,17 +384,103 @@ double lento(double ax, Func fn) {
 
 inline bool no_finito(double x) { return (bits(x) & 0x7ff0000000000000ull) == 0x7ff0000000000000ull; }
 
-// sin(|x|).
-inline double sen_abs(double ax, const Reducido &r) {
-    double y;
-    if (redondea(nucleo<false>(r.n, r), &y)) return y;
-    return lento(ax, kSen);
+// 2^-26 <= |x| < 2^8: the short reduction, inline; the rest out of line.
+inline bool corto(double x) { return ((bits(x) >> 52) & 0x7ffu) - 997u < 34u; }
+
+// x's reduction, x finite, |x| >= 2^-27: that of |x| with n, r negated for
+// x < 0 (-x = (-k) pi/512 - r).
+inline Reducido reduce_todo(double x) {
+    const double ax = std::fabs(x);
+    if (ax < 0x1p8) return reduce_corto(x);
+    const Reducido r = reduce(ax);
+    if (x > 0) return r;
+    return {(1024u - r.n) & 1023u, -r.rh, -r.rl, r.er};
 }
 
-inline double cos_abs(double ax, const Reducido &r) {
+[[gnu::noinline, gnu::cold]] double sen_lento(double x) {
+    const double y = lento(std::fabs(x), kSen);
+    return x < 0 ? -y : y;
+}
+
+[[gnu::noinline, gnu::cold]] double cos_lento(double x) { return lento(std::fabs(x), kCos); }
+
+[[gnu::noinline, gnu::cold]] double tan_lento(double x) {
+    const double y = lento(std::fabs(x), kTan);
+    return x < 0 ? -y : y;
+}
+
+// sin x or cos x from x's reduction.
+template <bool kCoseno>
+inline double evalua(double x, const Reducido &r) {
     double y;
-    if (redondea(nucleo<true>(r.n, r), &y)) return y;
-    return lento(ax, kCos);
+    if (redondea(nucleo<kCoseno>(r), &y)) return y;
+    return kCoseno ? cos_lento(x) : sen_lento(x);
+}
+
+// tan = sin / cos from the two approximations, normalised, with one
+// division: inv = 1 / ch within u, q1 = sh inv within 2u of sh / ch,
+// q2 = (sh + sl - q1 (ch + cl)) inv.  q1 ch = qa ca + qa cb + qb ch with qa,
+// ca the 26 leading bits: qa ca and qa cb are exact, sh - qa ca is exact
+// (Sterbenz) and the rest is below 2^-24 |sh|, rounded within 2^-76 |sh|;
+// rem is below 2^-51 |sh|, so q2's roundings and inv's error stay below
+// 2^-103 |q1|.  Relative error: that of sin plus that of cos plus 2^-74.
+inline double tan_de(double x, const Reducido &r) {
+    const Aprox as = nucleo<false>(r);
+    const Aprox ac = nucleo<true>(r);
+    const dd s = suma_rapida(as.hi, as.lo);
+    const dd c = suma_rapida(ac.hi, ac.lo);
+    const double inv = 1.0 / c.hi;
+    const double q1 = s.hi * inv;
+    const double qa = corta26(q1), qb = q1 - qa;
+    const double ca = corta26(c.hi), cb = c.hi - ca;
+    const double rem = ((((s.hi - qa * ca) - qa * cb) - qb * c.hi) + s.lo) - q1 * c.lo;
+    const double q2 = rem * inv;
+    const double err =
+        (as.err + std::fabs(q1) * ac.err) * std::fabs(inv) * (1 + 0x1p-10) + std::fabs(q1) * 0x1p-72;
+    double y;
+    if (redondea({q1, q2, err}, &y)) return y;
+    return tan_lento(x);
+}
+
+[[gnu::noinline]] double sen_resto(double x) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) return x - x;
+    // |sin x - x| < 2^-54 |x|: x is the nearest double.
+    if (ax < 0x1p-26) return x;
+    return evalua<false>(x, reduce_todo(x));
+}
+
+[[gnu::noinline]] double cos_resto(double x) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) return x - x;
+    // 1 - cos x < 2^-55: 1 is the nearest double.
+    if (ax < 0x1p-27) return 1.0;
+    return evalua<true>(x, reduce_todo(x));
+}
+
+[[gnu::noinline]] void sincos_resto(double x, double *s, double *c) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) {
+        *s = x - x;
+        *c = x - x;
+        return;
+    }
+    if (ax < 0x1p-27) {
+        *s = x;
+        *c = 1.0;
+        return;
+    }
+    const Reducido r = reduce_todo(x);
+    *s = ax < 0x1p-26 ? x : evalua<false>(x, r);
+    *c = evalua<true>(x, r);
+}
+
+[[gnu::noinline]] double tan_resto(double x) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) return x - x;
+    // |tan x - x| < 2^-55 |x|
+    if (ax < 0x1p-27) return x;
+    return tan_de(x, reduce_todo(x));
 }
 
 }  // namespace
@@ -389,72 +499,28 @@ bool trig::exacto(double ax, Func f, int palabras, double *y) {
 }
 
 double sin(double x) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) return x - x;
-    // |sin x - x| < 2^-54 |x|: x is the nearest double.
-    if (ax < 0x1p-26) return x;
-    const double y = sen_abs(ax, reduce(ax));
-    return x < 0 ? -y : y;
+    if (!corto(x)) return sen_resto(x);
+    return evalua<false>(x, reduce_corto(x));
 }
 
 double cos(double x) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) return x - x;
-    // 1 - cos x < 2^-55: 1 is the nearest double.
-    if (ax < 0x1p-27) return 1.0;
-    return cos_abs(ax, reduce(ax));
+    if (!corto(x)) return cos_resto(x);
+    return evalua<true>(x, reduce_corto(x));
 }
 
 void sincos(double x, double *s, double *c) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) {
-        *s = x - x;
-        *c = x - x;
+    if (!corto(x)) {
+        sincos_resto(x, s, c);
         return;
     }
-    if (ax < 0x1p-27) {
-        *s = x;
-        *c = 1.0;
-        return;
-    }
-    const Reducido r = reduce(ax);
-    if (ax < 0x1p-26) {
-        *s = x;
-    } else {
-        const double y = sen_abs(ax, r);
-        *s = x < 0 ? -y : y;
-    }
-    *c = cos_abs(ax, r);
+    const Reducido r = reduce_corto(x);
+    *s = evalua<false>(x, r);
+    *c = evalua<true>(x, r);
 }
 
-// tan = sin / cos from the two approximations, normalised, with one
-// division: inv = 1 / ch within u, q1 = sh inv within 2u of sh / ch,
-// q2 = (sh + sl - q1 (ch + cl)) inv.  q1 ch = qa ca + qa cb + qb ch with qa,
-// ca the 26 leading bits: qa ca and qa cb are exact, sh - qa ca is exact
-// (Sterbenz) and the rest is below 2^-24 |sh|, rounded within 2^-76 |sh|;
-// rem is below 2^-51 |sh|, so q2's roundings and inv's error stay below
-// 2^-103 |q1|.  Relative error: that of sin plus that of cos plus 2^-74.
 double tan(double x) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) return x - x;
-    // |tan x - x| < 2^-55 |x|
-    if (ax < 0x1p-27) return x;
-    const Reducido r = reduce(ax);
-    const Aprox as = nucleo<false>(r.n, r);
-    const Aprox ac = nucleo<true>(r.n, r);
-    const dd s = suma_rapida(as.hi, as.lo);
-    const dd c = suma_rapida(ac.hi, ac.lo);
-    const double inv = 1.0 / c.hi;
-    const double q1 = s.hi * inv;
-    const double qa = corta26(q1), qb = q1 - qa;
-    const double ca = corta26(c.hi), cb = c.hi - ca;
-    const double rem = ((((s.hi - qa * ca) - qa * cb) - qb * c.hi) + s.lo) - q1 * c.lo;
-    const double q2 = rem * inv;
-    const double err =
-        (as.err + std::fabs(q1) * ac.err) * std::fabs(inv) * (1 + 0x1p-10) + std::fabs(q1) * 0x1p-72;
-    double y;
-    if (!redondea({q1, q2, err}, &y)) y = lento(ax, kTan);
-    return x < 0 ? -y : y;
+    if (!corto(x)) return tan_resto(x);
+    return tan_de(x, reduce_corto(x));
 }
 
 }  // namespace vv::mates
