@@ -205,9 +205,13 @@ inline Reducido reduce_ph(double ax) {
     int top = 6;
     while (top > 3 && g[top] == 0) --top;
     const double esc = potencia2(32 * (top - 8));  // fd is in units of word top - 1
-    dd fd = suma_rapida(static_cast<double>(g[top]) * 0x1p32, g[top - 1]);
-    fd = mas(fd, static_cast<double>(g[top - 2]) * 0x1p-32);
-    fd = mas(fd, static_cast<double>(g[top - 3]) * 0x1p-64);
+    // the four words as a 2^11 + b 2^-32 + c 2^-64, a, b, c of 53, 43 and 32
+    // bits (exact doubles); the first sum is an exact fast one (a 2^11 >= 2^11
+    // > b 2^-32 unless a = 0).
+    const double a = static_cast<double>((static_cast<std::uint64_t>(g[top]) << 21) | (g[top - 1] >> 11));
+    const double b = static_cast<double>((static_cast<std::uint64_t>(g[top - 1] & 0x7ffu) << 32) | g[top - 2]);
+    dd fd = suma_rapida(a * 0x1p11, b * 0x1p-32);
+    fd.lo += static_cast<double>(g[top - 3]) * 0x1p-64;
     fd.hi *= esc;
     fd.lo *= esc;
     if (arriba) {
@@ -389,7 +393,7 @@ inline bool corto(double x) { return ((bits(x) >> 52) & 0x7ffu) - 997u < 34u; }
 
 // x's reduction, x finite, |x| >= 2^-27: that of |x| with n, r negated for
 // x < 0 (-x = (-k) pi/512 - r).
-inline Reducido reduce_todo(double x) {
+[[gnu::always_inline]] inline Reducido reduce_todo(double x) {
     const double ax = std::fabs(x);
     if (ax < 0x1p8) return reduce_corto(x);
     const Reducido r = reduce(ax);
@@ -424,7 +428,7 @@ inline double evalua(double x, const Reducido &r) {
 // (Sterbenz) and the rest is below 2^-24 |sh|, rounded within 2^-76 |sh|;
 // rem is below 2^-51 |sh|, so q2's roundings and inv's error stay below
 // 2^-103 |q1|.  Relative error: that of sin plus that of cos plus 2^-74.
-inline double tan_de(double x, const Reducido &r) {
+[[gnu::always_inline]] inline double tan_de(double x, const Reducido &r) {
     const Aprox as = nucleo<false>(r);
     const Aprox ac = nucleo<true>(r);
     const dd s = suma_rapida(as.hi, as.lo);
