@@ -421,26 +421,60 @@ inline double evalua(double x, const Reducido &r) {
     return kCoseno ? cos_lento(x) : sen_lento(x);
 }
 
-// tan = sin / cos from the two approximations, normalised, with one
-// division: inv = 1 / ch within u, q1 = sh inv within 2u of sh / ch,
-// q2 = (sh + sl - q1 (ch + cl)) inv.  q1 ch = qa ca + qa cb + qb ch with qa,
-// ca the 26 leading bits: qa ca and qa cb are exact, sh - qa ca is exact
-// (Sterbenz) and the rest is below 2^-24 |sh|, rounded within 2^-76 |sh|;
-// rem is below 2^-51 |sh|, so q2's roundings and inv's error stay below
-// 2^-103 |q1|.  Relative error: that of sin plus that of cos plus 2^-74.
+// tan r = rh + tt, tt = rh pt + rl (1 + z) with pt = z (kT1 + z (kT2 + z
+// kT3)), z = rh^2: the terms left out are below 2^-72.3 |r| and (rl's)
+// 2^-100 |r|.
+constexpr double kT1 = 0x1.5555555555555p-2;  // 1/3
+constexpr double kT2 = 0x1.1111111111111p-3;  // 2/15
+constexpr double kT3 = 0x1.ba1ba1ba1ba1cp-5;  // 17/315
+
+// tan(n pi/512 + r) = N / D, N = s + c tan r and D = c - s tan r with s = sh
+// + sl and c = ch + cl the table's sin and cos of n pi/512 (26-bit heads), sf
+// and cf their rounded sums, r1 + r2 = rh as in nucleo:
+//   N = sh + ch r1 + [((sl + cl rh) + (ch r2 + m.lo)) + cf tt],
+//   D = ch - sh r1 + [((cl - sl rh) + (m.lo - sh r2)) - sf tt],
+// m the exact fast sums (sh = 0 or |sh| >= sin(pi/512) (1 - 2^-26) > |r|,
+// the same for ch).  Error of N, in units of 2^-70 (|s| + |c r|): cf tt 2.88
+// (z, kT1 z, the sum of pt, rh pt, the sum of tt, cf and the product: 7
+// roundings of up to 2^-18.28 |c r|), the terms left out of tan r 0.21, kT1
+// (within 2^-54 of 1/3) 0.21, the last sum 0.43, the rounding of lo -+ err
+// 0.44, the table and the other roundings (below 2^-76) 0.05: 4.22 < 4.75 =
+// 1.1875 2^-68 2^70, and the same for D.  The reduction's error er, through
+// |d/dr| <= 1 + |tan r|^2 and the absolute parts of rl (below 2^-118), adds
+// 1.01 er + 2^-118 <= 1.02 er (er >= 2^-113 when rl has one).
+// Then one division: inv = 1 / dh within u, q1 = nh inv within 2u of nh /
+// dh, q2 = (nh + nl - q1 (dh + dl)) inv with N and D normalised.  q1 dh = qa
+// da + qa db + qb dh with qa, da the 26 leading bits: qa da and qa db are
+// exact, nh - qa da is exact (Sterbenz) and the rest is below 2^-24 |nh|,
+// rounded within 2^-76 |nh|; rem is below 2^-51 |nh|, so q2's roundings and
+// inv's error stay below 2^-103 |q1|.  Relative error: that of N plus that
+// of D plus 2^-74.
 [[gnu::always_inline]] inline double tan_de(double x, const Reducido &r) {
-    const Aprox as = nucleo<false>(r);
-    const Aprox ac = nucleo<true>(r);
-    const dd s = suma_rapida(as.hi, as.lo);
-    const dd c = suma_rapida(ac.hi, ac.lo);
-    const double inv = 1.0 / c.hi;
+    const double *t = kSenCos[r.n];
+    const double sh = t[0], sl = t[1], ch = t[2], cl = t[3];
+    const double sf = sh + sl, cf = ch + cl;
+    const double rh = r.rh, rl = r.rl;
+    const double z = rh * rh, z2 = z * z;
+    const double pt = z * kT1 + z2 * (kT2 + z * kT3);
+    const double tt = rh * pt + rl * (1 + z);
+    const double c = rh * 134217729.0;  // 2^27 + 1
+    const double r1 = c - (c - rh), r2 = rh - r1;
+    const dd mn = suma_rapida(sh, ch * r1);
+    const dd md = suma_rapida(ch, -(sh * r1));
+    const double ln = ((sl + cl * rh) + (ch * r2 + mn.lo)) + cf * tt;
+    const double ld = ((cl - sl * rh) + (md.lo - sh * r2)) - sf * tt;
+    const double er = r.er * 1.02;
+    const double en = (std::fabs(sh) + std::fabs(ch * rh)) * 0x1.3p-68 + er;
+    const double ed = (std::fabs(ch) + std::fabs(sh * rh)) * 0x1.3p-68 + er;
+    const dd s = suma_rapida(mn.hi, ln);
+    const dd co = suma_rapida(md.hi, ld);
+    const double inv = 1.0 / co.hi;
     const double q1 = s.hi * inv;
     const double qa = corta26(q1), qb = q1 - qa;
-    const double ca = corta26(c.hi), cb = c.hi - ca;
-    const double rem = ((((s.hi - qa * ca) - qa * cb) - qb * c.hi) + s.lo) - q1 * c.lo;
+    const double ca = corta26(co.hi), cb = co.hi - ca;
+    const double rem = ((((s.hi - qa * ca) - qa * cb) - qb * co.hi) + s.lo) - q1 * co.lo;
     const double q2 = rem * inv;
-    const double err =
-        (as.err + std::fabs(q1) * ac.err) * std::fabs(inv) * (1 + 0x1p-10) + std::fabs(q1) * 0x1p-72;
+    const double err = (en + std::fabs(q1) * ed) * std::fabs(inv) * (1 + 0x1p-10) + std::fabs(q1) * 0x1p-72;
     double y;
     if (redondea({q1, q2, err}, &y)) return y;
     return tan_lento(x);
