@@ -319,23 +319,25 @@ bool lento_n(double ax, Func fn, double *res) {
     for (int i = 0; i < N - 1; ++i) pi2.w[i] = kPiMedios[16 - (N - 1) + i];
     const Fijo<N> y = f * pi2;
     const Fijo<N> z = y * y;
+    // sin x = sin y, cos y, -sin y, -cos y as k mod 4 is 0, 1, 2, 3: sin and
+    // cos need one of the series (the other stays zero), tan both.
+    const unsigned cuad = (k + (fn == kCos ? 1u : 0u)) & 3u;
+    const bool con_s = fn == kTan || (cuad & 1u) == 0, con_c = fn == kTan || (cuad & 1u) != 0;
     Fijo<N> s = y, c = Fijo<N>::de_entero(1);
-    Fijo<N> ts = y, tc = c;
+    Fijo<N> ts = con_s ? y : Fijo<N>{}, tc = con_c ? c : Fijo<N>{};
     for (std::uint32_t i = 1; i < 200 && !(ts.es_cero() && tc.es_cero()); ++i) {
-        ts = (ts * z).entre((2 * i) * (2 * i + 1));
-        tc = (tc * z).entre((2 * i - 1) * (2 * i));
-        if ((i & 1u) != 0) {
-            s = s - ts;
-            c = c - tc;
-        } else {
-            s = s + ts;
-            c = c + tc;
+        const bool impar = (i & 1u) != 0;
+        if (!ts.es_cero()) {
+            ts = (ts * z).entre((2 * i) * (2 * i + 1));
+            s = impar ? s - ts : s + ts;
+        }
+        if (!tc.es_cero()) {
+            tc = (tc * z).entre((2 * i - 1) * (2 * i));
+            c = impar ? c - tc : c + tc;
         }
     }
     const Fijo<N> E = Fijo<N>::ulps(256);
     if (fn != kTan) {
-        // sin x = sin y, cos y, -sin y, -cos y as k mod 4 is 0, 1, 2, 3.
-        const unsigned cuad = (k + (fn == kCos ? 1u : 0u)) & 3u;
         Fijo<N> v = (cuad & 1u) != 0 ? c : s;
         if (cuad >= 2) v = -v;
         const double a = (v - E).a_double();
