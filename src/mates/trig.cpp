@@ -224,23 +224,25 @@ inline Reducido reduce_ph(double ax) {
 
 inline Reducido reduce(double ax) { return ax < 0x1p13 ? reduce_cw(ax) : reduce_ph(ax); }
 
-// 2^-26 <= |x| < 2^8, so k < 2^16 and k kP1, k kP2 are exact.  k is the
-// nearest integer to |x| 512/pi as rounded, its low bits those of t, so that
-// |r| <= pi/1024 + 2^-43.
-// t1 is exact: x and k kP1 are multiples of 2^-61 (ulp(x) >= 2^-61 for k >=
-// 1, kP1 has 37 bits from 2^-8) and |t1| < 2^-8.  rh + e = t1 - p2 exactly
-// (any order: |t1| may be below |p2|), |e| <= 2^-53 |rh|; |p3| < 2^-68.4.
-// rl = e - p3 rounded: |rl| <= 2^-53 |rh| + 2^-68.3, and what is left out
-// (the rounding of rl, of p3 and kP3, and k (pi/512 - kP1 - kP2 - kP3))
-// stays below 2^-53 |rl| + 3 2^-118 <= 2^-114.3; with the roundings of
-// rl (bh - ah rh) in nucleo (below 2^-116.4), er = 2^-113.
+// 2^-26 <= |x| < 2^10, so |k| < 2^18 and k kP1, k kP2 are exact.  k is the
+// nearest integer to x 512/pi as rounded, its low bits those of t (k mod
+// 1024 for k < 0 too), so that |r| <= pi/1024 + 2^-42.
+// t1 is exact: x and k kP1 are multiples of 2^-61 (ulp(x) >= 2^-61 for k !=
+// 0, kP1 has 35 bits from 2^-8) and |t1| < 2^-8.  rh + e = t1 - p2 exactly,
+// |e| <= 2^-53 |rh|, by a fast sum: for |t1| < |p2| too, as t1 - p2 is then
+// exact (t1 and p2 are multiples of 2^-81, |t1 - p2| < 2 |p2| < 2^-28.15)
+// and e = 0.  |p3| < 2^-66.3.
+// rl = e - p3 rounded: |rl| <= 2^-53 |rh| + 2^-66.2, and what is left out
+// (the rounding of rl, 2^-114.35 + 2^-119.2; of p3, 2^-119.3; k (pi/512 -
+// kP1 - kP2 - kP3), 2^-116) stays below 2^-114; with the roundings of the
+// terms in rl that nucleo and tan_de make (below 2^-117.5), er = 2^-113.
 inline Reducido reduce_corto(double x) {
     constexpr double kDesplaza = 0x1.8p52;  // ulp 1
     const double t = x * kInvC + kDesplaza;
     const double kd = t - kDesplaza;
     const unsigned n = static_cast<unsigned>(bits(t)) & 1023u;
     const double t1 = x - kd * kP1;
-    const dd s = suma_exacta(t1, -(kd * kP2));
+    const dd s = suma_rapida(t1, -(kd * kP2));
     return {n, s.hi, s.lo - kd * kP3, 0x1p-113};
 }
 
@@ -259,17 +261,17 @@ inline double corta26(double x) { return de_bits(bits(x) & 0xfffffffff8000000ull
 // (1 - 2^-26) > |bh r1|: the row's sin and cos vanish only at n = 0, 256, 512
 // and 768).
 // Error, with S = |A| + |B r|, |rh| <= 0.003068 (z <= 2^-16.69, |qc| <=
-// 2^-17.69, |ps| <= 2^-19.27) and |rl| <= 2^-52 |rh| + 2^-68.3 (any of the
+// 2^-17.69, |ps| <= 2^-19.27) and |rl| <= 2^-52 |rh| + 2^-66.2 (any of the
 // reductions), in units of 2^-70 S:
 //   af qc: z, the last sum of qc, the product: 3 2^-17.69 2^17     1.86
 //   bf rh ps: z, kS1 z, the sum, bf rh, the product: 5 2^-19.27 2^17 1.04
 //   bf rh ps + af qc and the last sum (below 2^-17.26 S, 2^-17.2 S) 0.84+0.87
 //   the rounding of lo -+ err                                      0.87
 //   af and bf (2^-53 |A qc| and |B rh ps|), the table (2^-79)      0.84
-//   sin rl and cos rl taken as rl and -rh rl (|rl| rh^2 / 2 |B|)   1.24
+//   sin rl and cos rl taken as rl and -rh rl (|rl| rh^2 / 2 |B|)   1.26
 //   kS1 (within 2^-56.5), the Taylor terms left out (2^-82)        0.20
 //   the other roundings of the bracket (below 2^-76 S)             0.10
-// 7.86 2^-70 S < 0.99 2^-67 S; err = 1.03125 2^-67 (|af| + |bf rh|) covers it
+// 7.88 2^-70 S < 0.99 2^-67 S; err = 1.03125 2^-67 (|af| + |bf rh|) covers it
 // with the rounding of err itself, and |dR/dr| <= 1 turns er into the value.
 // |R| >= S / 3, the worst case n = 1 or 511 for the sin, 255 or 257 for the
 // cos (and their images), |r| = pi/1024.
@@ -390,14 +392,14 @@ double lento(double ax, Func fn) {
 
 inline bool no_finito(double x) { return (bits(x) & 0x7ff0000000000000ull) == 0x7ff0000000000000ull; }
 
-// 2^-26 <= |x| < 2^8: the short reduction, inline; the rest out of line.
-inline bool corto(double x) { return ((bits(x) >> 52) & 0x7ffu) - 997u < 34u; }
+// 2^-26 <= |x| < 2^10: the short reduction, inline; the rest out of line.
+inline bool corto(double x) { return ((bits(x) >> 52) & 0x7ffu) - 997u < 36u; }
 
 // x's reduction, x finite, |x| >= 2^-27: that of |x| with n, r negated for
 // x < 0 (-x = (-k) pi/512 - r).
 [[gnu::always_inline]] inline Reducido reduce_todo(double x) {
     const double ax = std::fabs(x);
-    if (ax < 0x1p8) return reduce_corto(x);
+    if (ax < 0x1p10) return reduce_corto(x);
     const Reducido r = reduce(ax);
     if (x > 0) return r;
     return {(1024u - r.n) & 1023u, -r.rh, -r.rl, r.er};

@@ -12,8 +12,8 @@ constexpr double kC1 = 0x1.921fb54400000p-8;
 constexpr double kC2 = 0x1.0b4611a600000p-42;
 constexpr double kC3 = 0x1.3198a2e000000p-77;
 constexpr double kC4 = 0x1.b839a252049c1p-112;
-// pi/512 = kP1 + kP2 + kP3 + d, |d| <= 2^-134; kP1 and kP2 have 37 bits,
-// |kP2| < 2^-44, |kP3| < 2^-81.
+// pi/512 = kP1 + kP2 + kP3 + d, |d| <= 2^-134; kP1 and kP2 have 35 bits,
+// |kP2| < 2^-46.4, |kP3| < 2^-84.3.
 constexpr double kP1 = 0x1.921fb54440000p-8;
 constexpr double kP2 = 0x1.68c234c4c0000p-47;
 constexpr double kP3 = 0x1.98a2e03707345p-85;

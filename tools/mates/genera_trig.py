@@ -86,15 +86,15 @@ def main():
     w(f"constexpr double kC2 = {hexf(a_double(c2))};")
     w(f"constexpr double kC3 = {hexf(a_double(c3))};")
     w(f"constexpr double kC4 = {hexf(c4)};")
-    # For |x| < 2^8, k < 2^16: P1 and P2 of 37 bits (k*P1, k*P2 exact) and P3
+    # For |x| < 2^10, k < 2^18: P1 and P2 of 35 bits (k*P1, k*P2 exact) and P3
     # the nearest double to the rest.
-    p1 = corta(c, 37)
-    p2 = corta(c - p1, 37)
+    p1 = corta(c, 35)
+    p2 = corta(c - p1, 35)
     p3 = a_double(c - p1 - p2)
-    assert abs(c - p1) < mpf(2) ** -44 and abs(mpf(p3)) < mpf(2) ** -81
+    assert abs(mpf(p2)) < mpf(2) ** -46.4 and abs(mpf(p3)) < mpf(2) ** -84.3
     assert abs(c - p1 - p2 - mpf(p3)) <= mpf(2) ** -134
-    w("// pi/512 = kP1 + kP2 + kP3 + d, |d| <= 2^-134; kP1 and kP2 have 37 bits,")
-    w("// |kP2| < 2^-44, |kP3| < 2^-81.")
+    w("// pi/512 = kP1 + kP2 + kP3 + d, |d| <= 2^-134; kP1 and kP2 have 35 bits,")
+    w("// |kP2| < 2^-46.4, |kP3| < 2^-84.3.")
     w(f"constexpr double kP1 = {hexf(a_double(p1))};")
     w(f"constexpr double kP2 = {hexf(a_double(p2))};")
     w(f"constexpr double kP3 = {hexf(p3)};")
