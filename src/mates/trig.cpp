@@ -1,12 +1,14 @@
 // sin, cos, tan and sincos, correctly rounded.
 //
-// |x| = k pi/512 + r with |r| <= pi/1024 (Cody-Waite in double-double below
-// 2^13, Payne-Hanek in integers above); then, with n = k mod 1024,
-// sin(n pi/512 + r) = A cos r + B sin r where A, B are the table's sin and cos
-// of (n mod 512) pi/512, negated for n >= 512, and cos(n pi/512 + r) the same
-// with A, B its cos and minus its sin.  The fast evaluation carries a proven
-// error bound and a rounding test; the inputs it cannot round run again in
-// fixed point with 160, 256, then 512 bits of fraction.
+// x = k pi/512 + r with |r| <= pi/1024 (below 2^10 a short Cody-Waite
+// reduction of x itself, inline; above, that of |x|, negated for x < 0, in
+// double-double below 2^13 and Payne-Hanek in integers above, out of line);
+// then, with n = k mod 1024, sin(n pi/512 + r) = A cos r + B sin r where A, B
+// are the table's sin and cos of n pi/512, cos(n pi/512 + r) the same with A,
+// B its cos and minus its sin, and tan = (A + B tan r) / (B - A tan r).  The
+// fast evaluation carries a proven error bound and a rounding test; the inputs
+// it cannot round run again in fixed point with 160, 256, then 512 bits of
+// fraction.
 #include <cmath>
 #include <cstdint>
 
@@ -270,7 +272,7 @@ inline double corta26(double x) { return de_bits(bits(x) & 0xfffffffff8000000ull
 //   af and bf (2^-53 |A qc| and |B rh ps|), the table (2^-79)      0.84
 //   sin rl and cos rl taken as rl and -rh rl (|rl| rh^2 / 2 |B|)   1.26
 //   kS1 (within 2^-56.5), the Taylor terms left out (2^-82)        0.20
-//   the other roundings of the bracket (below 2^-76 S)             0.10
+//   the bracket's other roundings, the reduction's if er = 0 (2^-76) 0.10
 // 7.88 2^-70 S < 0.99 2^-67 S; err = 1.03125 2^-67 (|af| + |bf rh|) covers it
 // with the rounding of err itself, and |dR/dr| <= 1 turns er into the value.
 // |R| >= S / 3, the worst case n = 1 or 511 for the sin, 255 or 257 for the
@@ -441,9 +443,9 @@ constexpr double kT3 = 0x1.ba1ba1ba1ba1cp-5;  // 17/315
 // the same for ch).  Error of N, in units of 2^-70 (|s| + |c r|): cf tt 2.88
 // (z, kT1 z, the sum of pt, rh pt, the sum of tt, cf and the product: 7
 // roundings of up to 2^-18.28 |c r|), the terms left out of tan r 0.21, kT1
-// (within 2^-54 of 1/3) 0.21, the last sum 0.43, the rounding of lo -+ err
-// 0.44, the table and the other roundings (below 2^-76) 0.05: 4.22 < 4.75 =
-// 1.1875 2^-68 2^70, and the same for D.  The reduction's error er, through
+// (within 2^-54 of 1/3) 0.21, the last sum 0.43, the table, the other
+// roundings and the reduction's when er = 0 (below 2^-76) 0.05: 3.78 < 4.75
+// = 1.1875 2^-68 2^70, and the same for D.  The reduction's error er, through
 // |d/dr| <= 1 + |tan r|^2 and the absolute parts of rl (below 2^-118), adds
 // 1.01 er + 2^-118 <= 1.02 er (er >= 2^-113 when rl has one).
 // Then one division: inv = 1 / dh within u, q1 = nh inv within 2u of nh /
