@@ -397,6 +397,13 @@ inline bool no_finito(double x) { return (bits(x) & 0x7ff0000000000000ull) == 0x
 // 2^-26 <= |x| < 2^10: the short reduction, inline; the rest out of line.
 inline bool corto(double x) { return ((bits(x) >> 52) & 0x7ffu) - 997u < 36u; }
 
+// The same compared as a double, for cos: with the exponent test the compiler
+// carries x through an integer register there, which lengthens the chain.
+inline bool corto_d(double x) {
+    const double ax = std::fabs(x);
+    return ax >= 0x1p-26 && ax < 0x1p10;
+}
+
 // x's reduction, x finite, |x| >= 2^-27: that of |x| with n, r negated for
 // x < 0 (-x = (-k) pi/512 - r).
 [[gnu::always_inline]] inline Reducido reduce_todo(double x) {
@@ -548,7 +555,7 @@ double sin(double x) {
 }
 
 double cos(double x) {
-    if (!corto(x)) return cos_resto(x);
+    if (!corto_d(x)) return cos_resto(x);
     return evalua<true>(x, reduce_corto(x));
 }
 
