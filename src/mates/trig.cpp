@@ -34,8 +34,9 @@ constexpr double kQ1 = -0.5;
 constexpr double kQ2 = 0x1.5555555555555p-5;    // 1/24
 constexpr double kQ3 = -0x1.6c16c16c16c17p-10;  // -1/720
 
-// A reduced argument: |x| = k pi/512 + rh + rl + d with |d| <= er, n = k mod
-// 1024, |rh| <= 0.003068, |rl| <= 2^-52 |rh| + 2^-89.
+// A reduced argument: x (or |x|) = k pi/512 + rh + rl + d with |d| <= er, n =
+// k mod 1024, |rh| <= 0.003068, |rl| <= 2^-52 |rh| + 2^-89 (2^-53 |rh| +
+// 2^-66.2 for the short reduction).
 struct Reducido {
     unsigned n;
     double rh, rl, er;
