@@ -1,12 +1,14 @@
 // sin, cos, tan and sincos, correctly rounded.
 //
-// |x| = k pi/512 + r with |r| <= pi/1024 (Cody-Waite in double-double below
-// 2^13, Payne-Hanek in integers above); then, with n = k mod 1024,
-// sin(n pi/512 + r) = A cos r + B sin r where A, B are the table's sin and cos
-// of (n mod 512) pi/512, negated for n >= 512, and cos(n pi/512 + r) the same
-// with A, B its cos and minus its sin.  The fast evaluation carries a proven
-// error bound and a rounding test; the inputs it cannot round run again in
-// fixed point with 160, 256, then 512 bits of fraction.
+// x = k pi/512 + r with |r| <= pi/1024 (below 2^10 a short Cody-Waite
+// reduction of x itself, inline; above, that of |x|, negated for x < 0, in
+// double-double below 2^13 and Payne-Hanek in integers above, out of line);
+// then, with n = k mod 1024, sin(n pi/512 + r) = A cos r + B sin r where A, B
+// are the table's sin and cos of n pi/512, cos(n pi/512 + r) the same with A,
+// B its cos and minus its sin, and tan = (A + B tan r) / (B - A tan r).  The
+// fast evaluation carries a proven error bound and a rounding test; the inputs
+// it cannot round run again in fixed point with 160, 256, then 512 bits of
+// fraction.
 #include <cmath>
 #include <cstdint>
 
@@ -32,8 +34,9 @@ constexpr double kQ1 = -0.5;
 constexpr double kQ2 = 0x1.5555555555555p-5;    // 1/24
 constexpr double kQ3 = -0x1.6c16c16c16c17p-10;  // -1/720
 
-// A reduced argument: |x| = k pi/512 + rh + rl + d with |d| <= er, n = k mod
-// 1024, |rh| <= 0.003068, |rl| <= 2^-52 |rh| + 2^-89.
+// A reduced argument: x (or |x|) = k pi/512 + rh + rl + d with |d| <= er, n =
+// k mod 1024, |rh| <= 0.003068, |rl| <= 2^-52 |rh| + 2^-89 (2^-53 |rh| +
+// 2^-66.2 for the short reduction).
 struct Reducido {
     unsigned n;
     double rh, rl, er;
@@ -205,9 +208,13 @@ inline Reducido reduce_ph(double ax) {
     int top = 6;
     while (top > 3 && g[top] == 0) --top;
     const double esc = potencia2(32 * (top - 8));  // fd is in units of word top - 1
-    dd fd = suma_rapida(static_cast<double>(g[top]) * 0x1p32, g[top - 1]);
-    fd = mas(fd, static_cast<double>(g[top - 2]) * 0x1p-32);
-    fd = mas(fd, static_cast<double>(g[top - 3]) * 0x1p-64);
+    // the four words as a 2^11 + b 2^-32 + c 2^-64, a, b, c of 53, 43 and 32
+    // bits (exact doubles); the first sum is an exact fast one (a 2^11 >= 2^11
+    // > b 2^-32 unless a = 0).
+    const double a = static_cast<double>((static_cast<std::uint64_t>(g[top]) << 21) | (g[top - 1] >> 11));
+    const double b = static_cast<double>((static_cast<std::uint64_t>(g[top - 1] & 0x7ffu) << 32) | g[top - 2]);
+    dd fd = suma_rapida(a * 0x1p11, b * 0x1p-32);
+    fd.lo += static_cast<double>(g[top - 3]) * 0x1p-64;
     fd.hi *= esc;
     fd.lo *= esc;
     if (arriba) {
@@ -220,47 +227,73 @@ inline Reducido reduce_ph(double ax) {
 
 inline Reducido reduce(double ax) { return ax < 0x1p13 ? reduce_cw(ax) : reduce_ph(ax); }
 
+// 2^-26 <= |x| < 2^10, so |k| < 2^18 and k kP1, k kP2 are exact.  k is the
+// nearest integer to x 512/pi as rounded, its low bits those of t (k mod
+// 1024 for k < 0 too), so that |r| <= pi/1024 + 2^-42.
+// t1 is exact: x and k kP1 are multiples of 2^-61 (ulp(x) >= 2^-61 for k !=
+// 0, kP1 has 35 bits from 2^-8) and |t1| < 2^-8.  rh + e = t1 - p2 exactly,
+// |e| <= 2^-53 |rh|, by a fast sum: for |t1| < |p2| too, as t1 - p2 is then
+// exact (t1 and p2 are multiples of 2^-81, |t1 - p2| < 2 |p2| < 2^-28.15)
+// and e = 0.  |p3| < 2^-66.3.
+// rl = e - p3 rounded: |rl| <= 2^-53 |rh| + 2^-66.2, and what is left out
+// (the rounding of rl, 2^-114.35 + 2^-119.2; of p3, 2^-119.3; k (pi/512 -
+// kP1 - kP2 - kP3), 2^-116) stays below 2^-114; with the roundings of the
+// terms in rl that nucleo and tan_de make (below 2^-117.5), er = 2^-113.
+inline Reducido reduce_corto(double x) {
+    constexpr double kDesplaza = 0x1.8p52;  // ulp 1
+    const double t = x * kInvC + kDesplaza;
+    const double kd = t - kDesplaza;
+    const unsigned n = static_cast<unsigned>(bits(t)) & 1023u;
+    const double t1 = x - kd * kP1;
+    const dd s = suma_rapida(t1, -(kd * kP2));
+    return {n, s.hi, s.lo - kd * kP3, 0x1p-113};
+}
+
 // x with its significand cut to its 26 leading bits.
 inline double corta26(double x) { return de_bits(bits(x) & 0xfffffffff8000000ull); }
 
-// sin(n pi/512 + r), or its cos, r = rh + rl.  With j = n mod 512, A = ah + al
-// and B = bh + bl the table's sin and cos of j pi/512 (for the cos, its cos
-// and minus its sin), sin r = rh + rh ps + rl
-// and cos r = 1 + qc - rh rl (to 2^-70 |r| and 2^-80):
-//   A cos r + B sin r = ah + b1 r1 + [al + bl rh + (bh r2 + b2 r1)
-//                       + rl (bh - ah rh) + bh rh ps + ah qc]
-//                       + terms below 2^-104 (|A| + |B r|),
-// negated for n >= 512.  b1, r1 (26 bits) and b2 = bh - b1, r2 = rh - r1
-// split bh rh = b1 r1 + bh r2 + b2 r1 with b1 r1 exact (bh r2 and b2 r1 are
-// below 2^-25 |B r|, their roundings negligible); ah + b1 r1 is an
-// exact fast sum (ah = 0 or |ah| >= sin(pi/512) > 2 |b1 r1|: the row's sin
-// and cos vanish only at j = 0 and j = 256).
-// Error, in units of S 2^-53 with S = |A| + |B r|: the products bh rh ps
-// (2^-16.69: ps within 4.01 ulp, two more roundings) and ah qc (2^-15.38),
-// the sum of the bracket (2^-16.4), the last addition (2^-17.7), the terms
-// left out, the table and the reduction (2^-17): below 2^-14.18 in all, so
-// 2^-67.18 S; the rounding of lo -+ err adds 2^-70.6 S: err = 1.125 2^-67
-// (|ah| + |bh rh|) + er.  |dR/dr| <= 1 turns er into the value.  |R| >= S / 3,
-// the worst case j = 1 or 511 for the sin, 255 or 257 for the cos, |r| =
-// pi/1024.
+// sin(n pi/512 + r), or its cos, r = rh + rl.  With A = ah + al and B = bh +
+// bl the table's sin and cos of n pi/512 (for the cos, its cos and minus its
+// sin), ah and bh of 26 bits, |al| <= 2^-26 |ah|, |bl| <= 2^-26 |bh|, af = ah
+// + al and bf = bh + bl rounded, sin r = rh + rh ps + rl and cos r = 1 + qc -
+// rh rl:
+//   A cos r + B sin r = ah + bh r1 + [((al + bl rh) + rl (bf - af rh))
+//                       + (bh r2 + m.lo) + (bf rh ps + af qc)] + left out,
+// r1 + r2 = rh split in 26 and 26 bits (|r2| <= 2^-26 |rh|) so that bh r1 is
+// exact, and m = ah + bh r1 an exact fast sum (ah = 0 or |ah| >= sin(pi/512)
+// (1 - 2^-26) > |bh r1|: the row's sin and cos vanish only at n = 0, 256, 512
+// and 768).
+// Error, with S = |A| + |B r|, |rh| <= 0.003068 (z <= 2^-16.69, |qc| <=
+// 2^-17.69, |ps| <= 2^-19.27) and |rl| <= 2^-52 |rh| + 2^-66.2 (any of the
+// reductions), in units of 2^-70 S:
+//   af qc: z, the last sum of qc, the product: 3 2^-17.69 2^17     1.86
+//   bf rh ps: z, kS1 z, the sum, bf rh, the product: 5 2^-19.27 2^17 1.04
+//   bf rh ps + af qc and the last sum (below 2^-17.26 S, 2^-17.2 S) 0.84+0.87
+//   the rounding of lo -+ err                                      0.87
+//   af and bf (2^-53 |A qc| and |B rh ps|), the table (2^-79)      0.84
+//   sin rl and cos rl taken as rl and -rh rl (|rl| rh^2 / 2 |B|)   1.26
+//   kS1 (within 2^-56.5), the Taylor terms left out (2^-82)        0.20
+//   the bracket's other roundings, the reduction's if er = 0 (2^-76) 0.10
+// 7.88 2^-70 S < 0.99 2^-67 S; err = 1.03125 2^-67 (|af| + |bf rh|) covers it
+// with the rounding of err itself, and |dR/dr| <= 1 turns er into the value.
+// |R| >= S / 3, the worst case n = 1 or 511 for the sin, 255 or 257 for the
+// cos (and their images), |r| = pi/1024.
 template <bool kCoseno>
-inline Aprox nucleo(unsigned n, const Reducido &r) {
-    const double *t = kSenCos[n & 511u];
+inline Aprox nucleo(const Reducido &r) {
+    const double *t = kSenCos[r.n];
     const double ah = kCoseno ? t[2] : t[0], al = kCoseno ? t[3] : t[1];
     const double bh = kCoseno ? -t[0] : t[2], bl = kCoseno ? -t[1] : t[3];
+    const double af = ah + al, bf = bh + bl;
     const double rh = r.rh, rl = r.rl;
-    const double z = rh * rh;
-    const double ps = z * (kS1 + z * (kS2 + z * kS3));
-    const double qc = z * (kQ1 + z * (kQ2 + z * kQ3));
-    const double r1 = corta26(rh), r2 = rh - r1;
-    const double b1 = corta26(bh), b2 = bh - b1;
-    const dd m = suma_rapida(ah, b1 * r1);
-    const double bhrh = bh * rh;
-    const double corr =
-        ((((al + bl * rh) + (bh * r2 + b2 * r1)) + rl * (bh - ah * rh)) + bhrh * ps) + ah * qc;
-    const double lo = m.lo + corr;
-    const double err = (std::fabs(ah) + std::fabs(bhrh)) * 0x1.2p-67 + r.er;
-    if ((n & 512u) != 0) return {-m.hi, -lo, err};
+    const double z = rh * rh, z2 = z * z;
+    const double ps = z * kS1 + z2 * (kS2 + z * kS3);
+    const double qc = z * kQ1 + z2 * (kQ2 + z * kQ3);
+    const double c = rh * 134217729.0;  // 2^27 + 1
+    const double r1 = c - (c - rh), r2 = rh - r1;
+    const dd m = suma_rapida(ah, bh * r1);
+    const double bfrh = bf * rh;
+    const double lo = (((al + bl * rh) + rl * (bf - af * rh)) + (bh * r2 + m.lo)) + (bfrh * ps + af * qc);
+    const double err = (std::fabs(af) + std::fabs(bfrh)) * 0x1.08p-67 + r.er;
     return {m.hi, lo, err};
 }
 
@@ -291,23 +324,25 @@ bool lento_n(double ax, Func fn, double *res) {
     for (int i = 0; i < N - 1; ++i) pi2.w[i] = kPiMedios[16 - (N - 1) + i];
     const Fijo<N> y = f * pi2;
     const Fijo<N> z = y * y;
+    // sin x = sin y, cos y, -sin y, -cos y as k mod 4 is 0, 1, 2, 3: sin and
+    // cos need one of the series (the other stays zero), tan both.
+    const unsigned cuad = (k + (fn == kCos ? 1u : 0u)) & 3u;
+    const bool con_s = fn == kTan || (cuad & 1u) == 0, con_c = fn == kTan || (cuad & 1u) != 0;
     Fijo<N> s = y, c = Fijo<N>::de_entero(1);
-    Fijo<N> ts = y, tc = c;
+    Fijo<N> ts = con_s ? y : Fijo<N>{}, tc = con_c ? c : Fijo<N>{};
     for (std::uint32_t i = 1; i < 200 && !(ts.es_cero() && tc.es_cero()); ++i) {
-        ts = (ts * z).entre((2 * i) * (2 * i + 1));
-        tc = (tc * z).entre((2 * i - 1) * (2 * i));
-        if ((i & 1u) != 0) {
-            s = s - ts;
-            c = c - tc;
-        } else {
-            s = s + ts;
-            c = c + tc;
+        const bool impar = (i & 1u) != 0;
+        if (!ts.es_cero()) {
+            ts = (ts * z).entre((2 * i) * (2 * i + 1));
+            s = impar ? s - ts : s + ts;
+        }
+        if (!tc.es_cero()) {
+            tc = (tc * z).entre((2 * i - 1) * (2 * i));
+            c = impar ? c - tc : c + tc;
         }
     }
     const Fijo<N> E = Fijo<N>::ulps(256);
     if (fn != kTan) {
-        // sin x = sin y, cos y, -sin y, -cos y as k mod 4 is 0, 1, 2, 3.
-        const unsigned cuad = (k + (fn == kCos ? 1u : 0u)) & 3u;
         Fijo<N> v = (cuad & 1u) != 0 ? c : s;
         if (cuad >= 2) v = -v;
         const double a = (v - E).a_double();
@@ -360,17 +395,144 @@ double lento(double ax, Func fn) {
 
 inline bool no_finito(double x) { return (bits(x) & 0x7ff0000000000000ull) == 0x7ff0000000000000ull; }
 
-// sin(|x|).
-inline double sen_abs(double ax, const Reducido &r) {
-    double y;
-    if (redondea(nucleo<false>(r.n, r), &y)) return y;
-    return lento(ax, kSen);
+// 2^-26 <= |x| < 2^10: the short reduction, inline; the rest out of line.
+inline bool corto(double x) { return ((bits(x) >> 52) & 0x7ffu) - 997u < 36u; }
+
+// The same compared as a double, for cos: with the exponent test the compiler
+// carries x through an integer register there, which lengthens the chain.
+inline bool corto_d(double x) {
+    const double ax = std::fabs(x);
+    return ax >= 0x1p-26 && ax < 0x1p10;
 }
 
-inline double cos_abs(double ax, const Reducido &r) {
+// x's reduction, x finite, |x| >= 2^-27: that of |x| with n, r negated for
+// x < 0 (-x = (-k) pi/512 - r).
+[[gnu::always_inline]] inline Reducido reduce_todo(double x) {
+    const double ax = std::fabs(x);
+    if (ax < 0x1p10) return reduce_corto(x);
+    const Reducido r = reduce(ax);
+    if (x > 0) return r;
+    return {(1024u - r.n) & 1023u, -r.rh, -r.rl, r.er};
+}
+
+[[gnu::noinline, gnu::cold]] double sen_lento(double x) {
+    const double y = lento(std::fabs(x), kSen);
+    return x < 0 ? -y : y;
+}
+
+[[gnu::noinline, gnu::cold]] double cos_lento(double x) { return lento(std::fabs(x), kCos); }
+
+[[gnu::noinline, gnu::cold]] double tan_lento(double x) {
+    const double y = lento(std::fabs(x), kTan);
+    return x < 0 ? -y : y;
+}
+
+// sin x or cos x from x's reduction.
+template <bool kCoseno>
+inline double evalua(double x, const Reducido &r) {
     double y;
-    if (redondea(nucleo<true>(r.n, r), &y)) return y;
-    return lento(ax, kCos);
+    if (redondea(nucleo<kCoseno>(r), &y)) return y;
+    return kCoseno ? cos_lento(x) : sen_lento(x);
+}
+
+// tan r = rh + tt, tt = rh pt + rl (1 + z) with pt = z (kT1 + z (kT2 + z
+// kT3)), z = rh^2: the terms left out are below 2^-72.3 |r| and (rl's)
+// 2^-100 |r|.
+constexpr double kT1 = 0x1.5555555555555p-2;  // 1/3
+constexpr double kT2 = 0x1.1111111111111p-3;  // 2/15
+constexpr double kT3 = 0x1.ba1ba1ba1ba1cp-5;  // 17/315
+
+// tan(n pi/512 + r) = N / D, N = s + c tan r and D = c - s tan r with s = sh
+// + sl and c = ch + cl the table's sin and cos of n pi/512 (26-bit heads), sf
+// and cf their rounded sums, r1 + r2 = rh as in nucleo:
+//   N = sh + ch r1 + [((sl + cl rh) + (ch r2 + m.lo)) + cf tt],
+//   D = ch - sh r1 + [((cl - sl rh) + (m.lo - sh r2)) - sf tt],
+// m the exact fast sums (sh = 0 or |sh| >= sin(pi/512) (1 - 2^-26) > |r|,
+// the same for ch).  Error of N, in units of 2^-70 (|s| + |c r|): cf tt 2.88
+// (z, kT1 z, the sum of pt, rh pt, the sum of tt, cf and the product: 7
+// roundings of up to 2^-18.28 |c r|), the terms left out of tan r 0.21, kT1
+// (within 2^-54 of 1/3) 0.21, the last sum 0.43, the table, the other
+// roundings and the reduction's when er = 0 (below 2^-76) 0.05: 3.78 < 4.75
+// = 1.1875 2^-68 2^70, and the same for D.  The reduction's error er, through
+// |d/dr| <= 1 + |tan r|^2 and the absolute parts of rl (below 2^-118), adds
+// 1.01 er + 2^-118 <= 1.02 er (er >= 2^-113 when rl has one).
+// Then one division: inv = 1 / dh within u, q1 = nh inv within 2u of nh /
+// dh, q2 = (nh + nl - q1 (dh + dl)) inv with N and D normalised.  q1 dh = qa
+// da + qa db + qb dh with qa, da the 26 leading bits: qa da and qa db are
+// exact, nh - qa da is exact (Sterbenz) and the rest is below 2^-24 |nh|,
+// rounded within 2^-76 |nh|; rem is below 2^-51 |nh|, so q2's roundings and
+// inv's error stay below 2^-103 |q1|.  Relative error: that of N plus that
+// of D plus 2^-74.
+[[gnu::always_inline]] inline double tan_de(double x, const Reducido &r) {
+    const double *t = kSenCos[r.n];
+    const double sh = t[0], sl = t[1], ch = t[2], cl = t[3];
+    const double sf = sh + sl, cf = ch + cl;
+    const double rh = r.rh, rl = r.rl;
+    const double z = rh * rh, z2 = z * z;
+    const double pt = z * kT1 + z2 * (kT2 + z * kT3);
+    const double tt = rh * pt + rl * (1 + z);
+    const double c = rh * 134217729.0;  // 2^27 + 1
+    const double r1 = c - (c - rh), r2 = rh - r1;
+    const dd mn = suma_rapida(sh, ch * r1);
+    const dd md = suma_rapida(ch, -(sh * r1));
+    const double ln = ((sl + cl * rh) + (ch * r2 + mn.lo)) + cf * tt;
+    const double ld = ((cl - sl * rh) + (md.lo - sh * r2)) - sf * tt;
+    const double er = r.er * 1.02;
+    const double en = (std::fabs(sh) + std::fabs(ch * rh)) * 0x1.3p-68 + er;
+    const double ed = (std::fabs(ch) + std::fabs(sh * rh)) * 0x1.3p-68 + er;
+    const dd s = suma_rapida(mn.hi, ln);
+    const dd co = suma_rapida(md.hi, ld);
+    const double inv = 1.0 / co.hi;
+    const double q1 = s.hi * inv;
+    const double qa = corta26(q1), qb = q1 - qa;
+    const double ca = corta26(co.hi), cb = co.hi - ca;
+    const double rem = ((((s.hi - qa * ca) - qa * cb) - qb * co.hi) + s.lo) - q1 * co.lo;
+    const double q2 = rem * inv;
+    const double err = (en + std::fabs(q1) * ed) * std::fabs(inv) * (1 + 0x1p-10) + std::fabs(q1) * 0x1p-72;
+    double y;
+    if (redondea({q1, q2, err}, &y)) return y;
+    return tan_lento(x);
+}
+
+[[gnu::noinline]] double sen_resto(double x) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) return x - x;
+    // |sin x - x| < 2^-54 |x|: x is the nearest double.
+    if (ax < 0x1p-26) return x;
+    return evalua<false>(x, reduce_todo(x));
+}
+
+[[gnu::noinline]] double cos_resto(double x) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) return x - x;
+    // 1 - cos x < 2^-55: 1 is the nearest double.
+    if (ax < 0x1p-27) return 1.0;
+    return evalua<true>(x, reduce_todo(x));
+}
+
+[[gnu::noinline]] void sincos_resto(double x, double *s, double *c) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) {
+        *s = x - x;
+        *c = x - x;
+        return;
+    }
+    if (ax < 0x1p-27) {
+        *s = x;
+        *c = 1.0;
+        return;
+    }
+    const Reducido r = reduce_todo(x);
+    *s = ax < 0x1p-26 ? x : evalua<false>(x, r);
+    *c = evalua<true>(x, r);
+}
+
+[[gnu::noinline]] double tan_resto(double x) {
+    const double ax = std::fabs(x);
+    if (no_finito(x)) return x - x;
+    // |tan x - x| < 2^-55 |x|
+    if (ax < 0x1p-27) return x;
+    return tan_de(x, reduce_todo(x));
 }
 
 }  // namespace
@@ -389,72 +551,28 @@ bool trig::exacto(double ax, Func f, int palabras, double *y) {
 }
 
 double sin(double x) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) return x - x;
-    // |sin x - x| < 2^-54 |x|: x is the nearest double.
-    if (ax < 0x1p-26) return x;
-    const double y = sen_abs(ax, reduce(ax));
-    return x < 0 ? -y : y;
+    if (!corto(x)) return sen_resto(x);
+    return evalua<false>(x, reduce_corto(x));
 }
 
 double cos(double x) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) return x - x;
-    // 1 - cos x < 2^-55: 1 is the nearest double.
-    if (ax < 0x1p-27) return 1.0;
-    return cos_abs(ax, reduce(ax));
+    if (!corto_d(x)) return cos_resto(x);
+    return evalua<true>(x, reduce_corto(x));
 }
 
 void sincos(double x, double *s, double *c) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) {
-        *s = x - x;
-        *c = x - x;
+    if (!corto(x)) {
+        sincos_resto(x, s, c);
         return;
     }
-    if (ax < 0x1p-27) {
-        *s = x;
-        *c = 1.0;
-        return;
-    }
-    const Reducido r = reduce(ax);
-    if (ax < 0x1p-26) {
-        *s = x;
-    } else {
-        const double y = sen_abs(ax, r);
-        *s = x < 0 ? -y : y;
-    }
-    *c = cos_abs(ax, r);
+    const Reducido r = reduce_corto(x);
+    *s = evalua<false>(x, r);
+    *c = evalua<true>(x, r);
 }
 
-// tan = sin / cos from the two approximations, normalised, with one
-// division: inv = 1 / ch within u, q1 = sh inv within 2u of sh / ch,
-// q2 = (sh + sl - q1 (ch + cl)) inv.  q1 ch = qa ca + qa cb + qb ch with qa,
-// ca the 26 leading bits: qa ca and qa cb are exact, sh - qa ca is exact
-// (Sterbenz) and the rest is below 2^-24 |sh|, rounded within 2^-76 |sh|;
-// rem is below 2^-51 |sh|, so q2's roundings and inv's error stay below
-// 2^-103 |q1|.  Relative error: that of sin plus that of cos plus 2^-74.
 double tan(double x) {
-    const double ax = std::fabs(x);
-    if (no_finito(x)) return x - x;
-    // |tan x - x| < 2^-55 |x|
-    if (ax < 0x1p-27) return x;
-    const Reducido r = reduce(ax);
-    const Aprox as = nucleo<false>(r.n, r);
-    const Aprox ac = nucleo<true>(r.n, r);
-    const dd s = suma_rapida(as.hi, as.lo);
-    const dd c = suma_rapida(ac.hi, ac.lo);
-    const double inv = 1.0 / c.hi;
-    const double q1 = s.hi * inv;
-    const double qa = corta26(q1), qb = q1 - qa;
-    const double ca = corta26(c.hi), cb = c.hi - ca;
-    const double rem = ((((s.hi - qa * ca) - qa * cb) - qb * c.hi) + s.lo) - q1 * c.lo;
-    const double q2 = rem * inv;
-    const double err =
-        (as.err + std::fabs(q1) * ac.err) * std::fabs(inv) * (1 + 0x1p-10) + std::fabs(q1) * 0x1p-72;
-    double y;
-    if (!redondea({q1, q2, err}, &y)) y = lento(ax, kTan);
-    return x < 0 ? -y : y;
+    if (!corto(x)) return tan_resto(x);
+    return tan_de(x, reduce_corto(x));
 }
 
 }  // namespace vv::mates

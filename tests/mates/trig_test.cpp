@@ -41,6 +41,15 @@ const Caso kCasos[] = {
     // either side of the switch between the two reductions
     {0x1p+13, -0x1.e98f87098c8e4p-1, 0x1.2bd43d0eb2c92p-2, -0x1.a1ff2171ec9fbp+1},
     {0x1.fffffffffffffp+12, -0x1.e98f87098d242p-1, 0x1.2bd43d0eaef6p-2, -0x1.a1ff2171f274bp+1},
+    // either side of 2^10, where the short reduction (|k| < 2^18) ends, and
+    // the top of the next binade, where k kP1 would no longer be exact
+    {0x1p10, -0x1.44ad2614e80abp-3, 0x1.f98669d7aedb8p-1, -0x1.48d5be43ada02p-3},
+    {0x1.fffffffffffffp9, -0x1.44ad2614e9078p-3, 0x1.f98669d7aed15p-1, -0x1.48d5be43aea6bp-3},
+    {0x1.fffffffffffffp10, -0x1.4092047edf314p-2, 0x1.e6439427e9438p-1, -0x1.5189722220a4bp-2},
+    // sin near multiples of pi in the short reduction's range, where the
+    // r^7 term of sin r decides the rounding
+    {0x1.6c70a8f77968fp+8, 0x1.f653c4e33d4bcp-7, 0x1.fff09912235d9p-1, 0x1.f662e1c7f2e5ap-7},
+    {0x1.dd865e59805d7p+8, 0x1.6e30c2d0fa4e0p-9, 0x1.ffff7d0c11ab1p-1, 0x1.6e312079ea538p-9},
     // the edges of the tiny arguments
     {0x1p-26, 0x1p-26, 0x1.fffffffffffffp-1, 0x1p-26},
     {0x1.fffffffffffffp-27, 0x1.fffffffffffffp-27, 0x1.fffffffffffffp-1, 0x1p-26},

@@ -14,7 +14,7 @@ from mpmath import mp, mpf
 mp.prec = 3000
 
 PASOS = 512            # steps of pi/512 per half turn
-FILAS = 512            # sin and cos of j*pi/512, j = 0 .. 511 (a half turn)
+FILAS = 1024           # sin and cos of j*pi/512, j = 0 .. 1023 (a whole turn)
 PALABRAS_2PI = 72      # 32-bit words of 2/pi's fraction: 2304 bits
 PALABRAS_PI2 = 17      # pi/2 in fixed point, 16 fraction words
 
@@ -27,6 +27,17 @@ def a_double(v):
 def dd(v):
     hi = a_double(v)
     lo = a_double(v - mpf(hi))
+    return hi, lo
+
+
+def cabeza(v):
+    """v as a 26-bit head and the nearest double to the rest."""
+    if abs(v) < mpf(2) ** -900:
+        return 0.0, 0.0
+    hi = a_double(corta(v, 26))
+    lo = a_double(v - mpf(hi))
+    assert abs(lo) <= mpf(2) ** -26 * abs(hi)
+    assert abs(v - mpf(hi) - mpf(lo)) <= mpf(2) ** -79 * abs(v)
     return hi, lo
 
 
@@ -75,6 +86,18 @@ def main():
     w(f"constexpr double kC2 = {hexf(a_double(c2))};")
     w(f"constexpr double kC3 = {hexf(a_double(c3))};")
     w(f"constexpr double kC4 = {hexf(c4)};")
+    # For |x| < 2^10, k < 2^18: P1 and P2 of 35 bits (k*P1, k*P2 exact) and P3
+    # the nearest double to the rest.
+    p1 = corta(c, 35)
+    p2 = corta(c - p1, 35)
+    p3 = a_double(c - p1 - p2)
+    assert abs(mpf(p2)) < mpf(2) ** -46.4 and abs(mpf(p3)) < mpf(2) ** -84.3
+    assert abs(c - p1 - p2 - mpf(p3)) <= mpf(2) ** -134
+    w("// pi/512 = kP1 + kP2 + kP3 + d, |d| <= 2^-134; kP1 and kP2 have 35 bits,")
+    w("// |kP2| < 2^-46.4, |kP3| < 2^-84.3.")
+    w(f"constexpr double kP1 = {hexf(a_double(p1))};")
+    w(f"constexpr double kP2 = {hexf(a_double(p2))};")
+    w(f"constexpr double kP3 = {hexf(p3)};")
     ch, cl = dd(c)
     w("// pi/512 as a double-double.")
     w(f"constexpr double kCHi = {hexf(ch)};")
@@ -82,14 +105,15 @@ def main():
     w(f"// 512/pi, nearest double.")
     w(f"constexpr double kInvC = {hexf(a_double(PASOS / pi))};")
     w("")
-    w("// {sin hi, sin lo, cos hi, cos lo} of j*pi/512: hi the nearest double, lo the")
-    w("// nearest to the rest, so each pair is within 2^-106 relative of the value.")
+    w("// {sin hi, sin lo, cos hi, cos lo} of j*pi/512: hi the value rounded to 26")
+    w("// bits, lo the nearest double to the rest, so |lo| <= 2^-26 |hi| and each")
+    w("// pair is within 2^-79 relative of the value.")
     w(f"constexpr double kSenCos[{FILAS}][4] = {{")
     for j in range(FILAS):
         s = mpmath.sin(j * c)
         co = mpmath.cos(j * c)
-        sh, sl = dd(s)
-        chh, cll = dd(co)
+        sh, sl = cabeza(s)
+        chh, cll = cabeza(co)
         w(f"    {{{hexf(sh)}, {hexf(sl)}, {hexf(chh)}, {hexf(cll)}}},")
     w("};")
     w("")
