@@ -20,7 +20,8 @@ inline constexpr double kTresPiCuartosLo = 0x1.a79394c9e8a0ap-54;
 // a1l) t + a2 t^2 + ... + a8 t^8 + R, row i {hi, lo, a1h, a1l, a2, ...,
 // a8}: hi + lo = f(c) to 2^-106, a1h = f'(c) to 27 bits, a1l the double
 // nearest the rest, a2..a8 the nearest doubles.
-// kAtanTaylor: |R| <= 2^-74.88 f(q), |a2 t^2 + ... + a8 t^8| <= 2^-17.17 f(q).
+// kAtanTaylor: |R| <= 2^-74.88 f(q), |a2 t^2 + ... + a8 t^8| <= 2^-17.17 f(q),
+// |(t^2 p(t))' - 2 t (a2 + a3 t)| <= 2^-19.53 f(q) / q, p = a2 + ... + a8 t^6.
 inline constexpr double kAtanTaylor[257][11] = {
     {0x0p+0, 0x0p+0, 0x1.0000000000000p+0, 0x0p+0, 0x0p+0, -0x1.5555555555555p-2, 0x0p+0, 0x1.999999999999ap-3, 0x0p+0, -0x1.2492492492492p-3, 0x0p+0},
     {0x1.ffff5555bbbb7p-9, 0x1.4bb12afb6b6d5p-64, 0x1.fffe000000000p-1, 0x1.fffe0001fffe0p-33, -0x1.fffc0005fff80p-9, -0x1.554d556955300p-2, 0x1.fff6001bffc40p-9, 0x1.99819a099849ap-3, -0x1.ffed55a9544d5p-9, -0x1.24724a148e293p-3, 0x1.ffe200c5fca61p-9},
@@ -281,7 +282,8 @@ inline constexpr double kAtanTaylor[257][11] = {
     {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55, 0x1.0000000000000p-1, 0x0p+0, -0x1.0000000000000p-2, 0x1.5555555555555p-4, 0x0p+0, -0x1.999999999999ap-6, 0x1.5555555555555p-6, -0x1.2492492492492p-7, 0x0p+0},
 };
 
-// kAsinTaylor: |R| <= 2^-76.75 f(q), |a2 t^2 + ... + a8 t^8| <= 2^-18.17 f(q).
+// kAsinTaylor: |R| <= 2^-76.75 f(q), |a2 t^2 + ... + a8 t^8| <= 2^-18.17 f(q),
+// |(t^2 p(t))' - 2 t (a2 + a3 t)| <= 2^-18.89 f(q) / q, p = a2 + ... + a8 t^6.
 inline constexpr double kAsinTaylor[129][11] = {
     {0x0p+0, 0x0p+0, 0x1.0000000000000p+0, 0x0p+0, 0x0p+0, 0x1.5555555555555p-3, 0x0p+0, 0x1.3333333333333p-4, 0x0p+0, 0x1.6db6db6db6db7p-5, 0x0p+0},
     {0x1.00002aaabdddfp-8, -0x1.ad18dfe48fd32p-62, 0x1.0000800000000p+0, 0x1.8001400118010p-34, 0x1.00018001e0023p-9, 0x1.555b5561d569cp-3, 0x1.8006400f501d9p-10, 0x1.3342337073d89p-4, 0x1.400a357eadcc7p-10, 0x1.6dd9dc59fa946p-5, 0x1.180ec45956678p-10},

@@ -157,14 +157,15 @@ TEST(Inversas, UnaVariableExtremosYDuros) {
 
 // The accurate path alone gives the same bits as the functions: on both
 // sides of each boundary between rows of the fast path's tables,
-// (i +- 0.49)/256, and through every row of the accurate path's, for every
-// quadrant and formula.
+// (i +- 1/2)/256 (a tie goes to the even row), near the old (i +- 0.49)/256,
+// and through every row of the accurate path's, for every quadrant and
+// formula.
 TEST(Inversas, CaminoPrecisoComoElRapido) {
     for (int i = 0; i <= 256; ++i) {
-        for (const double d : {-0.49, -0.48, -0.2, 0.0, 0.3, 0.48, 0.49}) {
+        for (const double d : {-0.5, -0.49, -0.48, -0.2, 0.0, 0.3, 0.48, 0.49, 0.5}) {
             const double q = (i + d) / 256.0;
             if (q <= 0 || q > 1) continue;
-            for (const double x : {q, std::nextafter(q, 2.0), -q, 1.0 / q}) {
+            for (const double x : {q, std::nextafter(q, 2.0), std::nextafter(q, 0.0), -q, 1.0 / q}) {
                 EXPECT_TRUE(Igual(in::atan_preciso(x), m::atan(x))) << std::hexfloat << x;
                 EXPECT_TRUE(Igual(in::atan2_preciso(x, -0.75), m::atan2(x, -0.75))) << std::hexfloat << x;
                 EXPECT_TRUE(Igual(in::atan2_preciso(-0x1p-600, x * 0x1p-600), m::atan2(-0x1p-600, x * 0x1p-600)))
@@ -173,14 +174,17 @@ TEST(Inversas, CaminoPrecisoComoElRapido) {
         }
     }
     for (int i = 0; i <= 128; ++i) {
-        for (const double d : {-0.49, -0.2, 0.3, 0.49}) {
-            const double x = (i + d) / 256.0;
-            if (x <= 0 || x > 0.5) continue;
-            EXPECT_TRUE(Igual(in::asin_preciso(x), m::asin(x))) << std::hexfloat << x;
-            EXPECT_TRUE(Igual(in::acos_preciso(-x), m::acos(-x))) << std::hexfloat << x;
-            const double y = 1 - 2 * x * x;  // sqrt((1 - y)/2) = x
-            EXPECT_TRUE(Igual(in::asin_preciso(y), m::asin(y))) << std::hexfloat << y;
-            EXPECT_TRUE(Igual(in::acos_preciso(-y), m::acos(-y))) << std::hexfloat << y;
+        for (const double d : {-0.5, -0.49, -0.2, 0.3, 0.49, 0.5}) {
+            const double c = (i + d) / 256.0;
+            for (const double x : {c, std::nextafter(c, 0.0), std::nextafter(c, 1.0)}) {
+                if (x <= 0 || x > 0.5) continue;
+                EXPECT_TRUE(Igual(in::asin_preciso(x), m::asin(x))) << std::hexfloat << x;
+                EXPECT_TRUE(Igual(in::acos_preciso(-x), m::acos(-x))) << std::hexfloat << x;
+                const double y = 1 - 2 * x * x;  // sqrt((1 - y)/2) = x
+                EXPECT_TRUE(Igual(in::asin_preciso(y), m::asin(y))) << std::hexfloat << y;
+                EXPECT_TRUE(Igual(in::acos_preciso(-y), m::acos(-y))) << std::hexfloat << y;
+                EXPECT_TRUE(Igual(in::acos_preciso(y), m::acos(y))) << std::hexfloat << y;
+            }
         }
     }
     for (int k = -1000; k <= 1000; k += 3) {
