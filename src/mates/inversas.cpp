@@ -359,7 +359,10 @@ template <bool kSoloLento>
 [[gnu::noinline]] double atan2_especial(double y, double x) {
     const double ay = std::fabs(y);
     const double ax = std::fabs(x);
-    if (ay != ay || ax != ax) return x + y;
+    // A NaN y quieted, else x: the same on every target, whichever order the
+    // compiler gives the operands of a sum.
+    if (ay != ay) return y + y;
+    if (ax != ax) return x + x;
     const bool x_neg = (bits(x) >> 63) != 0;
     if (ay == 0.0) return std::copysign(x_neg ? kPiHi : 0.0, y);
     if (ax == 0.0) return std::copysign(kPiMediosHi, y);

@@ -73,6 +73,18 @@ TEST(Inversas, UnaVariableAnexoF) {
     for (const Caso1 &c : casos) EXPECT_TRUE(Igual(c.f(c.x), c.want)) << std::hexfloat << c.x;
 }
 
+// Two NaNs: y's, quieted, whatever order the compiler gives a sum, so that
+// every target returns the same bits.
+TEST(Inversas, Atan2NaNDeY) {
+    const std::uint64_t casos[][3] = {
+        {0x7ff8000000000123ull, 0x7ff8000000000456ull, 0x7ff8000000000123ull},
+        {0xfff4000000000123ull, 0x7ff8000000000456ull, 0xfffc000000000123ull},
+        {0x3ff0000000000000ull, 0xfff4000000000456ull, 0xfffc000000000456ull},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(bits(m::atan2(std::bit_cast<double>(c[0]), std::bit_cast<double>(c[1]))), c[2]) << std::hex << c[0];
+}
+
 // y/x at a midpoint between subnormals: atan2, just below y/x, rounds toward
 // zero where the quotient rounds to even.
 TEST(Inversas, Atan2ResultadoSubnormal) {
