@@ -138,8 +138,10 @@ struct Forma {
 
 // Base Forma of each case of atan2, by 2 (|y| > |x|) + (x < 0), A the atan
 // of the lesser of |x|, |y| over the greater: A, pi - A, pi/2 - A, pi/2 + A.
-constexpr Forma kFormasAtan2[4] = {
-    {0.0, 0.0, 1.0}, {kPiHi, kPiLo, -1.0}, {kPiMediosHi, kPiMediosLo, -1.0}, {kPiMediosHi, kPiMediosLo, 1.0}};
+constexpr Forma kFormasAtan2[4] = {{0.0, 0.0, 1.0},
+                                   {kPiHi, kPiLo, -1.0},
+                                   {kPiMediosHi, kPiMediosLo, -1.0},
+                                   {kPiMediosHi, kPiMediosLo, 1.0}};
 
 // bh + bl + m A rounded into *r (bh = bl = 0 without kConBase); false
 // when the test cannot tell.
@@ -335,10 +337,14 @@ inline Taylor asin_q(double qh, double ql) {
 
 // Forma by 2 (|x| > 1/2) + (x < 0), A = asin(|x|) or asin(s): of asin,
 // +-A or +-(pi/2 - 2A); of acos, pi/2 -+ A, 2A or pi - 2A.
-constexpr Forma kFormasAsin[4] = {
-    {0.0, 0.0, 1.0}, {0.0, 0.0, -1.0}, {kPiMediosHi, kPiMediosLo, -2.0}, {-kPiMediosHi, -kPiMediosLo, 2.0}};
-constexpr Forma kFormasAcos[4] = {
-    {kPiMediosHi, kPiMediosLo, -1.0}, {kPiMediosHi, kPiMediosLo, 1.0}, {0.0, 0.0, 2.0}, {kPiHi, kPiLo, -2.0}};
+constexpr Forma kFormasAsin[4] = {{0.0, 0.0, 1.0},
+                                  {0.0, 0.0, -1.0},
+                                  {kPiMediosHi, kPiMediosLo, -2.0},
+                                  {-kPiMediosHi, -kPiMediosLo, 2.0}};
+constexpr Forma kFormasAcos[4] = {{kPiMediosHi, kPiMediosLo, -1.0},
+                                  {kPiMediosHi, kPiMediosLo, 1.0},
+                                  {0.0, 0.0, 2.0},
+                                  {kPiHi, kPiLo, -2.0}};
 
 // asin(s) for s = sqrt((1 - ax)/2), ax in (1/2, 1).
 inline Taylor asin_mitad(double ax) {
@@ -350,7 +356,7 @@ inline Taylor asin_mitad(double ax) {
     return asin_q<true>(r, rl);
 }
 
-// a and b between 2^-900 and 2^900 (or a NaN), their mantissas apart.
+// v in [2^-900, 2^900), for v >= 0 or a NaN.
 inline bool en_rango(double v) { return bits(v) - bits(0x1p-900) < bits(0x1p900) - bits(0x1p-900); }
 
 // atan2 outside the fast path's range: NaNs, zeros, infinities, a quotient
@@ -410,26 +416,26 @@ template <bool kSoloLento>
         return std::copysign(q, y);
     }
 
-    // Scale for the exact product of the quotient (a stays >= 2^-55 b).
+    // b is outside [2^-900, 2^900) here: scaled for the exact product of the
+    // quotient (a stays >= 2^-55 b).
     double as = a, bs = b;
-    if (!en_rango(b)) {
-        int e = static_cast<int>((bits(b) >> 52) & 0x7ff);
-        if (e == 0) {
-            as *= 0x1p200;
-            bs *= 0x1p200;
-            e = static_cast<int>((bits(bs) >> 52) & 0x7ff);
-        }
-        const int e2 = e - 1023;
-        const double k1 = dos_a(-e2 / 2);
-        const double k2 = dos_a(-e2 - (-e2 / 2));
-        as = (as * k1) * k2;
-        bs = (bs * k1) * k2;
+    int e = static_cast<int>((bits(b) >> 52) & 0x7ff);
+    if (e == 0) {
+        as *= 0x1p200;
+        bs *= 0x1p200;
+        e = static_cast<int>((bits(bs) >> 52) & 0x7ff);
     }
+    const int e2 = e - 1023;
+    const double k1 = dos_a(-e2 / 2);
+    const double k2 = dos_a(-e2 - (-e2 / 2));
+    as = (as * k1) * k2;
+    bs = (bs * k1) * k2;
     double qh, ql;
     cociente(as, bs, &qh, &ql);
     double r;
-    if (kSoloLento || !redondea(kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)],
-                                atan_q<true>(qh, ql), &r))
+    if (kSoloLento ||
+        !redondea(kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)],
+                  atan_q<true>(qh, ql), &r))
         r = atan2_lento(as, bs, base, resta);
     return std::copysign(r, y);
 }
@@ -447,8 +453,9 @@ double atan2_t(double y, double x) {
     double qh, ql;
     cociente(a, b, &qh, &ql);
     double r;
-    if (kSoloLento || !redondea(kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)],
-                                atan_q<true>(qh, ql), &r)) {
+    if (kSoloLento ||
+        !redondea(kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)],
+                  atan_q<true>(qh, ql), &r)) {
         r = cambia ? atan2_lento(a, b, Base::kPiMedios, !x_neg)
                    : atan2_lento(a, b, x_neg ? Base::kPi : Base::kCero, x_neg);
     }
@@ -470,7 +477,8 @@ double atan_t(double x) {
     if (bits(ax) - bits(0x1p-27) >= bits(0x1p53) - bits(0x1p-27)) return atan_especial(x);
     double r;
     if (ax <= 1.0) {
-        if (kSoloLento || !redondea<false>(kFormasAtan2[0], atan_q<false>(ax, 0.0), &r)) r = atan2_lento(ax, 1.0, Base::kCero, false);
+        if (kSoloLento || !redondea<false>(kFormasAtan2[0], atan_q<false>(ax, 0.0), &r))
+            r = atan2_lento(ax, 1.0, Base::kCero, false);
     } else {
         double qh, ql;
         cociente(1.0, ax, &qh, &ql);

@@ -82,7 +82,8 @@ TEST(Inversas, Atan2NaNDeY) {
         {0x3ff0000000000000ull, 0xfff4000000000456ull, 0xfffc000000000456ull},
     };
     for (const auto &c : casos)
-        EXPECT_EQ(bits(m::atan2(std::bit_cast<double>(c[0]), std::bit_cast<double>(c[1]))), c[2]) << std::hex << c[0];
+        EXPECT_EQ(bits(m::atan2(std::bit_cast<double>(c[0]), std::bit_cast<double>(c[1]))), c[2])
+            << std::hex << c[0];
 }
 
 // y/x at a midpoint between subnormals: atan2, just below y/x, rounds toward
@@ -177,7 +178,8 @@ TEST(Inversas, CaminoPrecisoComoElRapido) {
         for (const double d : {-0.5, -0.49, -0.48, -0.2, 0.0, 0.3, 0.48, 0.49, 0.5}) {
             const double q = (i + d) / 256.0;
             if (q <= 0 || q > 1) continue;
-            for (const double x : {q, std::nextafter(q, 2.0), std::nextafter(q, 0.0), -q, 1.0 / q}) {
+            for (const double x :
+                 {q, std::nextafter(q, 2.0), std::nextafter(q, 0.0), -q, 1.0 / q}) {
                 EXPECT_TRUE(Igual(in::atan_preciso(x), m::atan(x))) << std::hexfloat << x;
                 EXPECT_TRUE(Igual(in::atan2_preciso(x, -0.75), m::atan2(x, -0.75))) << std::hexfloat << x;
                 EXPECT_TRUE(Igual(in::atan2_preciso(-0x1p-600, x * 0x1p-600), m::atan2(-0x1p-600, x * 0x1p-600)))
