@@ -5,7 +5,7 @@
 //                 +-(pi/2 -+ atan(|x|/|y|)) otherwise;  atan(x) likewise;
 //   asin(x) = asin(|x|) or pi/2 - 2 asin(sqrt((1 - |x|)/2)), acos(x) =
 //   pi/2 -+ asin(|x|), 2 asin(...) or pi - 2 asin(...).
-// Fast path: A = atan(q) or asin(q), q <= 1 (1/2 for asin) as a
+// Fast path: A = atan(q) or asin(q), q <= 1 (3/4 for asin) as a
 // double-double, from the Taylor polynomial at c = i/256 nearest q, in
 // double but for its first terms; its error bound is below (kErrorRapido).
 // Ziv's test sends the undecided inputs to the accurate path: atan of the
@@ -318,24 +318,26 @@ double asin_lento(double x, bool x_mayor, Base base, bool resta) {
     return mayor ? asin_lento(x, true, Base::kPi, true) : asin_lento(x, false, Base::kPiMedios, false);
 }
 
-// Fast path of asin and acos: asin(s) from its table as atan_q from atan's,
-// |s| <= 1/2; for |x| > 1/2, asin(|x|) = pi/2 - 2 asin(s) and
-// acos(|x|) = 2 asin(s), s = sqrt((1 - |x|)/2) as r + rl to within
-// 2^-104.9 s: r = sqrt(z) rounded, z - r^2 exact (a double, and z - rr.hi
-// by Sterbenz), its product by 1/(2r) two roundings off, |rl| <= 2^-53 r.
-// The table's bounds, 2^-18.17 on the terms from t^2 on and 2^-18.89 on
-// what the low part leaves out, make the error of asin(s) <= 2^-68.48
-// asin(s) (as for atan above); pi/2 - 2 asin(s) >= pi/6 >= 2 asin(s) at
-// most doubles it relative to the result, 2^-67.48, and the roundings of
-// the low part (|l| <= 2^-17.17 R) and of the test's sums, 2^-70.1 and
-// 2^-69.9: below 2^-67.05, within kErrorRapido.  pi/2 +- asin(x) and
-// pi - 2 asin(s) halve it.
+// Fast path of asin and acos: asin(q) from its table as atan_q from atan's,
+// for q = |x| <= 3/4; for |x| > 3/4, asin(|x|) = pi/2 - 2 asin(s) and
+// acos(|x|) = 2 asin(s), q = s = sqrt((1 - |x|)/2) < 0.3536 as r + rl to
+// within 2^-104.9 s: r = sqrt(z) rounded, z - r^2 exact (a double, and
+// z - rr.hi by Sterbenz), its product by 1/(2r) two roundings off,
+// |rl| <= 2^-53 r.  The table's bounds (2^-17.33 on the terms from t^2 on,
+// 2^-69.51 after t^8, 2^-16.43 on what the low part leaves out) make the
+// error of asin(q) <= 2^-67.41 asin(q) for rl = 0, <= 2^-67.09 asin(q)
+// with it (as for atan above).  Relative to the result R: asin(|x|) as it
+// is; pi/2 -+ asin(|x|) >= acos(3/4) >= asin(|x|) / 1.17; pi/2 - 2 asin(s)
+// >= 0.848 >= 2 asin(s); 2 asin(s) and pi - 2 asin(s) as 2 asin(s) or
+// better.  With the roundings of the low part (|l| <= 2^-17.1 R) and of
+// the test's sums, 2^-70.1 and 2^-69.9: below 2^-66.7 R, within
+// kErrorRapido.
 template <bool kConBajo>
 inline Taylor asin_q(double qh, double ql) {
     return taylor<kConBajo>(kAsinTaylor, qh, ql);
 }
 
-// Forma by 2 (|x| > 1/2) + (x < 0), A = asin(|x|) or asin(s): of asin,
+// Forma by 2 (|x| > 3/4) + (x < 0), A = asin(|x|) or asin(s): of asin,
 // +-A or +-(pi/2 - 2A); of acos, pi/2 -+ A, 2A or pi - 2A.
 constexpr Forma kFormasAsin[4] = {{0.0, 0.0, 1.0},
                                   {0.0, 0.0, -1.0},
@@ -346,7 +348,7 @@ constexpr Forma kFormasAcos[4] = {{kPiMediosHi, kPiMediosLo, -1.0},
                                   {0.0, 0.0, 2.0},
                                   {kPiHi, kPiLo, -2.0}};
 
-// asin(s) for s = sqrt((1 - ax)/2), ax in (1/2, 1).
+// asin(s) for s = sqrt((1 - ax)/2), ax in (3/4, 1).
 inline Taylor asin_mitad(double ax) {
     const double z = (1.0 - ax) * 0.5;  // exact, >= 2^-54
     const double r = std::sqrt(z);
@@ -503,7 +505,7 @@ double asin_t(double x) {
     if constexpr (!kSoloLento) {
         const auto negativo = static_cast<int>(bits(x) >> 63);
         double r;
-        if (ax <= 0.5 ? redondea<false>(kFormasAsin[negativo], asin_q<false>(ax, 0.0), &r)
+        if (ax <= 0.75 ? redondea<false>(kFormasAsin[negativo], asin_q<false>(ax, 0.0), &r)
                       : redondea(kFormasAsin[2 + negativo], asin_mitad(ax), &r))
             return r;
     }
@@ -527,7 +529,7 @@ double acos_t(double x) {
     if constexpr (!kSoloLento) {
         const auto negativo = static_cast<int>(bits(x) >> 63);
         double r;
-        if (ax <= 0.5 ? redondea(kFormasAcos[negativo], asin_q<false>(ax, 0.0), &r)
+        if (ax <= 0.75 ? redondea(kFormasAcos[negativo], asin_q<false>(ax, 0.0), &r)
                       : redondea(kFormasAcos[2 + negativo], asin_mitad(ax), &r))
             return r;
     }

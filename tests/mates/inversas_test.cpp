@@ -187,11 +187,11 @@ TEST(Inversas, CaminoPrecisoComoElRapido) {
             }
         }
     }
-    for (int i = 0; i <= 128; ++i) {
-        for (const double d : {-0.5, -0.49, -0.2, 0.3, 0.49, 0.5}) {
+    for (int i = 0; i <= 192; ++i) {
+        for (const double d : {-0.5, -0.49, -0.2, 0.0, 0.3, 0.49, 0.5}) {
             const double c = (i + d) / 256.0;
             for (const double x : {c, std::nextafter(c, 0.0), std::nextafter(c, 1.0)}) {
-                if (x <= 0 || x > 0.5) continue;
+                if (x <= 0 || x > 0.75) continue;
                 EXPECT_TRUE(Igual(in::asin_preciso(x), m::asin(x))) << std::hexfloat << x;
                 EXPECT_TRUE(Igual(in::acos_preciso(-x), m::acos(-x))) << std::hexfloat << x;
                 const double y = 1 - 2 * x * x;  // sqrt((1 - y)/2) = x

@@ -124,12 +124,12 @@ def genera():
         o("inline constexpr double %sLo = %s;" % (nombre, hexa(lo)))
     o("")
     o("// For q = c + t, c = i/256, |t| <= 0.51/256, the Taylor polynomials of")
-    o("// atan (i = 0..256) and asin (i = 0..128) at c: f(q) = hi + lo + (a1h +")
+    o("// atan (i = 0..256) and asin (i = 0..192) at c: f(q) = hi + lo + (a1h +")
     o("// a1l) t + a2 t^2 + ... + a8 t^8 + R, row i {hi, lo, a1h, a1l, a2, ...,")
     o("// a8}: hi + lo = f(c) to 2^-106, a1h = f'(c) to 27 bits, a1l the double")
     o("// nearest the rest, a2..a8 the nearest doubles.")
     for nombre, filas_n, f, serie in (("kAtanTaylor", 257, mpmath.atan, taylor_atan),
-                                     ("kAsinTaylor", 129, mpmath.asin, taylor_asin)):
+                                     ("kAsinTaylor", 193, mpmath.asin, taylor_asin)):
         filas, peor_r, peor_p, peor_d = tabla_taylor(filas_n, f, serie)
         o("// %s: |R| <= 2^%.2f f(q), |a2 t^2 + ... + a8 t^8| <= 2^%.2f f(q)," %
           (nombre, float(mpmath.log(peor_r, 2)), float(mpmath.log(peor_p, 2))))
