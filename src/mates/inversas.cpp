@@ -46,11 +46,12 @@ inline double dos_a(int k) {  // 2^k, -1022 <= k <= 1023
 //
 // A = atan(q) for q = qh + ql, qh in [2^-57, 1], |ql| <= 2^-53 (1 +
 // 2^-50) qh, q within 2^-104 q of the true quotient (which moves A by no
-// more).  With c = i/256 the multiple of 2^-8 nearest qh, t = q - c and
-// th = qh - c, A is the Taylor polynomial at c of inversas_tablas.h:
-// hi + lo + a1 t + t^2 p(t).
+// more).  With c = i/256 the multiple of 2^-8 nearest qh (c = 0 for
+// qh < 2^-9), t = q - c and th = qh - c, A is the Taylor polynomial at c of
+// inversas_tablas.h: hi + lo + a1 t + t^2 p(t).
 // - For i >= 1, |th| <= 2^-9, so qh >= c/2 and qh <= 2c: th is exact;
-//   |t| <= 0.51/256, the tables' bound.
+//   |t| <= 0.51/256, the tables' bound.  (In another rounding mode
+//   |th| < 2^-8, and qh >= 2^-9 keeps th exact.)
 // - a1 t: th in halves of 26 bits, each times a1h (27 bits) exact; a1l th
 //   and a1h ql rounded, a1l ql left out: <= 2^-78 A.
 // - t^2 p(t) as th^2 p(th) + ql 2 th (a2 + a3 th): what that leaves out,
@@ -91,16 +92,10 @@ struct Taylor {
     double hi, lo, u, p;
 };
 
-// f(q) for q = qh + ql, qh in [0, 1], from the row of c = i/256 nearest qh
-// (in another rounding mode a neighbour, still within the table as qh <= 1);
-// ql only with kConBajo.
+// f(q) for q = qh + ql from the row k of c, th = qh - c (exact); ql only
+// with kConBajo.
 template <bool kConBajo>
-inline Taylor taylor(const double (*tabla)[11], double qh, double ql) {
-    constexpr double kRedondeo = 0x1.8p44;  // its ulp is 2^-8
-    const double g = qh + kRedondeo;
-    const double c = g - kRedondeo;  // exact: i/256
-    const double *k = tabla[bits(g) - bits(kRedondeo)];
-    const double th = qh - c;  // exact
+inline Taylor taylor_en(const double *k, double th, double ql) {
     double t1, t2;
     parte(th, &t1, &t2);
     const dd s = suma_rapida(k[0], k[2] * t1);  // |a1 t| < f(c) or c = 0
@@ -114,9 +109,25 @@ inline Taylor taylor(const double (*tabla)[11], double qh, double ql) {
     return {s.hi, lo, u, p};
 }
 
-template <bool kConBajo>
+// f(q) for q = qh + ql, qh in [2^-9, 1], from the row of c = i/256
+// nearest qh (in another rounding mode a neighbour, still within the table
+// as qh <= 1, and with qh >= c/2 as qh >= 2^-9); ql only with kConBajo.
+// With kFila0, for qh < 2^-9, from row 0 (to nearest the same row).
+template <bool kConBajo, bool kFila0 = false>
+inline Taylor taylor(const double (*tabla)[11], double qh, double ql) {
+    if constexpr (kFila0) {
+        return taylor_en<kConBajo>(tabla[0], qh, ql);
+    } else {
+        constexpr double kRedondeo = 0x1.8p44;  // its ulp is 2^-8
+        const double g = qh + kRedondeo;
+        const double c = g - kRedondeo;                                            // exact: i/256
+        return taylor_en<kConBajo>(tabla[bits(g) - bits(kRedondeo)], qh - c, ql);  // qh - c exact
+    }
+}
+
+template <bool kConBajo, bool kFila0 = false>
 inline Taylor atan_q(double qh, double ql) {
-    return taylor<kConBajo>(kAtanTaylor, qh, ql);
+    return taylor<kConBajo, kFila0>(kAtanTaylor, qh, ql);
 }
 
 // q = a / b as qh + ql, qh = a / b rounded, |ql| <= 2^-53 qh and within
@@ -332,9 +343,9 @@ double asin_lento(double x, bool x_mayor, Base base, bool resta) {
 // better.  With the roundings of the low part (|l| <= 2^-17.1 R) and of
 // the test's sums, 2^-70.1 and 2^-69.9: below 2^-66.7 R, within
 // kErrorRapido.
-template <bool kConBajo>
+template <bool kConBajo, bool kFila0 = false>
 inline Taylor asin_q(double qh, double ql) {
-    return taylor<kConBajo>(kAsinTaylor, qh, ql);
+    return taylor<kConBajo, kFila0>(kAsinTaylor, qh, ql);
 }
 
 // Forma by 2 (|x| > 3/4) + (x < 0), A = asin(|x|) or asin(s): of asin,
@@ -348,21 +359,23 @@ constexpr Forma kFormasAcos[4] = {{kPiMediosHi, kPiMediosLo, -1.0},
                                   {0.0, 0.0, 2.0},
                                   {kPiHi, kPiLo, -2.0}};
 
-// asin(s) for s = sqrt((1 - ax)/2), ax in (3/4, 1).
+// asin(s) for s = sqrt((1 - ax)/2), ax in (3/4, 1 - 2^-17], or with kFila0
+// in (1 - 2^-17, 1).
+template <bool kFila0 = false>
 inline Taylor asin_mitad(double ax) {
     const double z = (1.0 - ax) * 0.5;  // exact, >= 2^-54
     const double r = std::sqrt(z);
     const double inv = 0.5 / r;  // alongside the square
     const dd rr = cuadrado_exacto(r);
     const double rl = ((z - rr.hi) - rr.lo) * inv;
-    return asin_q<true>(r, rl);
+    return asin_q<true, kFila0>(r, rl);
 }
 
 // v in [2^-900, 2^900), for v >= 0 or a NaN.
 inline bool en_rango(double v) { return bits(v) - bits(0x1p-900) < bits(0x1p900) - bits(0x1p-900); }
 
 // atan2 outside the fast path's range: NaNs, zeros, infinities, a quotient
-// below 2^-55, and the rest scaled.
+// below 2^-55, one below 2^-9 (row 0), and the rest scaled.
 template <bool kSoloLento>
 [[gnu::noinline]] double atan2_especial(double y, double x) {
     const double ay = std::fabs(y);
@@ -418,26 +431,27 @@ template <bool kSoloLento>
         return std::copysign(q, y);
     }
 
-    // b is outside [2^-900, 2^900) here: scaled for the exact product of the
-    // quotient (a stays >= 2^-55 b).
+    // Scale for the exact product of the quotient (a stays >= 2^-55 b).
     double as = a, bs = b;
-    int e = static_cast<int>((bits(b) >> 52) & 0x7ff);
-    if (e == 0) {
-        as *= 0x1p200;
-        bs *= 0x1p200;
-        e = static_cast<int>((bits(bs) >> 52) & 0x7ff);
+    if (!en_rango(b)) {
+        int e = static_cast<int>((bits(b) >> 52) & 0x7ff);
+        if (e == 0) {
+            as *= 0x1p200;
+            bs *= 0x1p200;
+            e = static_cast<int>((bits(bs) >> 52) & 0x7ff);
+        }
+        const int e2 = e - 1023;
+        const double k1 = dos_a(-e2 / 2);
+        const double k2 = dos_a(-e2 - (-e2 / 2));
+        as = (as * k1) * k2;
+        bs = (bs * k1) * k2;
     }
-    const int e2 = e - 1023;
-    const double k1 = dos_a(-e2 / 2);
-    const double k2 = dos_a(-e2 - (-e2 / 2));
-    as = (as * k1) * k2;
-    bs = (bs * k1) * k2;
     double qh, ql;
     cociente(as, bs, &qh, &ql);
+    const Forma &f = kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)];
     double r;
-    if (kSoloLento ||
-        !redondea(kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)],
-                  atan_q<true>(qh, ql), &r))
+    if (kSoloLento || !(qh < 0x1p-9 ? redondea(f, atan_q<true, true>(qh, ql), &r)
+                                    : redondea(f, atan_q<true>(qh, ql), &r)))
         r = atan2_lento(as, bs, base, resta);
     return std::copysign(r, y);
 }
@@ -449,8 +463,9 @@ double atan2_t(double y, double x) {
     const bool cambia = ay > ax;
     const double a = cambia ? ax : ay;
     const double b = cambia ? ay : ax;
-    // The usual case in one test: b in range, a/b >= 2^-55 (neither a NaN).
-    if (!en_rango(b) || !(a * 0x1p55 >= b)) return atan2_especial<kSoloLento>(y, x);
+    // The usual case in one test: b in range, a/b >= 2^-9 (neither a NaN),
+    // so that qh >= 2^-9 in every rounding mode.
+    if (!en_rango(b) || !(a * 0x1p9 >= b)) return atan2_especial<kSoloLento>(y, x);
     const bool x_neg = (bits(x) >> 63) != 0;
     double qh, ql;
     cociente(a, b, &qh, &ql);
@@ -464,54 +479,82 @@ double atan2_t(double y, double x) {
     return std::copysign(r, y);
 }
 
-[[gnu::noinline]] double atan_especial(double x) {
-    const double ax = std::fabs(x);
-    if (ax != ax) return x + x;
-    if (ax < 0x1p-27) return x;  // atan(x) = x (1 - d), 0 <= d < 2^-55.5
-    // For |x| >= 2^53, pi/2 - atan(x) < 2^-53 rounds with pi/2 to kPiMediosHi.
-    return std::copysign(kPiMediosHi, x);
-}
-
-// atan(|x|), or pi/2 - atan(1/|x|) for |x| > 1.
-template <bool kSoloLento>
-double atan_t(double x) {
-    const double ax = std::fabs(x);
-    if (bits(ax) - bits(0x1p-27) >= bits(0x1p53) - bits(0x1p-27)) return atan_especial(x);
+// atan(|x|), or pi/2 - atan(1/|x|) for |x| > 1, |x| in [2^-27, 2^53);
+// kFila0 where the quotient is below 2^-9.
+template <bool kSoloLento, bool kFila0>
+double atan_cuerpo(double x, double ax) {
     double r;
     if (ax <= 1.0) {
-        if (kSoloLento || !redondea<false>(kFormasAtan2[0], atan_q<false>(ax, 0.0), &r))
+        if (kSoloLento || !redondea<false>(kFormasAtan2[0], atan_q<false, kFila0>(ax, 0.0), &r))
             r = atan2_lento(ax, 1.0, Base::kCero, false);
     } else {
         double qh, ql;
         cociente(1.0, ax, &qh, &ql);
-        if (kSoloLento || !redondea(kFormasAtan2[2], atan_q<true>(qh, ql), &r))
+        if (kSoloLento || !redondea(kFormasAtan2[2], atan_q<true, kFila0>(qh, ql), &r))
             r = atan2_lento(1.0, ax, Base::kPiMedios, true);
     }
     return std::copysign(r, x);
 }
 
+template <bool kSoloLento>
+[[gnu::noinline]] double atan_especial(double x) {
+    const double ax = std::fabs(x);
+    if (ax != ax) return x + x;
+    if (ax < 0x1p-27) return x;  // atan(x) = x (1 - d), 0 <= d < 2^-55.5
+    // For |x| >= 2^53, pi/2 - atan(x) < 2^-53 rounds with pi/2 to kPiMediosHi.
+    if (ax >= 0x1p53) return std::copysign(kPiMediosHi, x);
+    return atan_cuerpo<kSoloLento, true>(x, ax);  // |x| < 2^-9 or > 2^9
+}
+
+template <bool kSoloLento>
+double atan_t(double x) {
+    const double ax = std::fabs(x);
+    if (bits(ax) - bits(0x1p-9) > bits(0x1p9) - bits(0x1p-9)) return atan_especial<kSoloLento>(x);
+    return atan_cuerpo<kSoloLento, false>(x, ax);
+}
+
+// asin (kAcos false) or acos for |x| in [2^-55, 1): q = |x| or s; kFila0
+// where q < 2^-9.
+template <bool kAcos, bool kSoloLento, bool kFila0>
+double asin_cuerpo(double x, double ax) {
+    if constexpr (!kSoloLento) {
+        const auto negativo = static_cast<int>(bits(x) >> 63);
+        double r;
+        bool hecho;
+        if constexpr (kAcos) {
+            hecho = ax <= 0.75 ? redondea(kFormasAcos[negativo], asin_q<false, kFila0>(ax, 0.0), &r)
+                               : redondea(kFormasAcos[2 + negativo], asin_mitad<kFila0>(ax), &r);
+        } else {
+            hecho = ax <= 0.75
+                        ? redondea<false>(kFormasAsin[negativo], asin_q<false, kFila0>(ax, 0.0), &r)
+                        : redondea(kFormasAsin[2 + negativo], asin_mitad<kFila0>(ax), &r);
+        }
+        if (hecho) return r;
+    }
+    return kAcos ? asin_acos_lento(x, true) : std::copysign(asin_acos_lento(x, false), x);
+}
+
+// Outside [2^-9, 1 - 2^-17], where q >= 2^-9 in every rounding mode.
+inline bool fuera(double ax) { return bits(ax) - bits(0x1p-9) > bits(0x1.fffcp-1) - bits(0x1p-9); }
+
+template <bool kSoloLento>
 [[gnu::noinline]] double asin_especial(double x) {
     const double ax = std::fabs(x);
     if (ax != ax) return x + x;
     if (ax < 0x1p-26) return x;  // asin(x) = x (1 + d), 0 <= d < 2^-54.5
     if (ax == 1.0) return std::copysign(kPiMediosHi, x);
-    return (x - x) / (x - x);  // NaN, invalid
+    if (ax > 1.0) return (x - x) / (x - x);  // NaN, invalid
+    return asin_cuerpo<false, kSoloLento, true>(x, ax);
 }
 
 template <bool kSoloLento>
 double asin_t(double x) {
     const double ax = std::fabs(x);
-    if (bits(ax) - bits(0x1p-26) >= bits(1.0) - bits(0x1p-26)) return asin_especial(x);
-    if constexpr (!kSoloLento) {
-        const auto negativo = static_cast<int>(bits(x) >> 63);
-        double r;
-        if (ax <= 0.75 ? redondea<false>(kFormasAsin[negativo], asin_q<false>(ax, 0.0), &r)
-                      : redondea(kFormasAsin[2 + negativo], asin_mitad(ax), &r))
-            return r;
-    }
-    return std::copysign(asin_acos_lento(x, false), x);
+    if (fuera(ax)) return asin_especial<kSoloLento>(x);
+    return asin_cuerpo<false, kSoloLento, false>(x, ax);
 }
 
+template <bool kSoloLento>
 [[gnu::noinline]] double acos_especial(double x) {
     const double ax = std::fabs(x);
     if (ax != ax) return x + x;
@@ -519,21 +562,15 @@ double asin_t(double x) {
     if (ax < 0x1p-55) return kPiMediosHi;
     if (x == 1.0) return 0.0;
     if (x == -1.0) return kPiHi;
-    return (x - x) / (x - x);
+    if (ax > 1.0) return (x - x) / (x - x);
+    return asin_cuerpo<true, kSoloLento, true>(x, ax);
 }
 
 template <bool kSoloLento>
 double acos_t(double x) {
     const double ax = std::fabs(x);
-    if (bits(ax) - bits(0x1p-55) >= bits(1.0) - bits(0x1p-55)) return acos_especial(x);
-    if constexpr (!kSoloLento) {
-        const auto negativo = static_cast<int>(bits(x) >> 63);
-        double r;
-        if (ax <= 0.75 ? redondea(kFormasAcos[negativo], asin_q<false>(ax, 0.0), &r)
-                      : redondea(kFormasAcos[2 + negativo], asin_mitad(ax), &r))
-            return r;
-    }
-    return asin_acos_lento(x, true);
+    if (fuera(ax)) return acos_especial<kSoloLento>(x);
+    return asin_cuerpo<true, kSoloLento, false>(x, ax);
 }
 
 }  // namespace

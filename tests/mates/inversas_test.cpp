@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -211,6 +212,45 @@ TEST(Inversas, CaminoPrecisoComoElRapido) {
             EXPECT_TRUE(Igual(in::asin_preciso(x), m::asin(x))) << std::hexfloat << x;
             EXPECT_TRUE(Igual(in::acos_preciso(x), m::acos(x))) << std::hexfloat << x;
             EXPECT_TRUE(Igual(in::acos_preciso(-x), m::acos(-x))) << std::hexfloat << x;
+        }
+    }
+}
+
+// In another rounding mode the results stay within a few ulps of those to
+// nearest: where the quotient or the argument is below 2^-9 (row 0 of the
+// tables, where rounding upward would pick row 1), near 1, and past 2^9.
+TEST(Inversas, OtrosModosDeRedondeo) {
+    const double xs[] = {0x1.23456789abcdep-20,
+                         0x1.3456789abcdefp-12,
+                         0x1.fffffffffffffp-10,
+                         0x1.0000000000001p-9,
+                         0x1.5p-3,
+                         0x1.ffff123456789p-1,
+                         0x1.fffff3456789ap-1,
+                         0x1.23456789abcdep+5,
+                         0x1.23456789abcdep+12};
+    struct Llamada {
+        double (*f)(double);
+        bool solo_menor_que_1;
+    };
+    const Llamada llamadas[] = {{asin, true},
+                                {acos, true},
+                                {atan, false},
+                                {[](double x) { return m::atan2(x, 1.75); }, false},
+                                {[](double x) { return m::atan2(-1.75, x); }, false}};
+    for (const int modo : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        for (const double x0 : xs) {
+            for (const Llamada &l : llamadas) {
+                if (l.solo_menor_que_1 && x0 >= 1) continue;
+                volatile double v = x0;  // not folded at compile time, to nearest
+                const double x = v;
+                const double cerca = l.f(x);
+                std::fesetround(modo);
+                const double otro = l.f(x);
+                std::fesetround(FE_TONEAREST);
+                const auto d = static_cast<std::int64_t>(bits(otro) - bits(cerca));
+                EXPECT_LE(d < 0 ? -d : d, 4) << std::hexfloat << x << " mode " << modo;
+            }
         }
     }
 }
