@@ -5,7 +5,7 @@
 //                 +-(pi/2 -+ atan(|x|/|y|)) otherwise;  atan(x) likewise;
 //   asin(x) = asin(|x|) or pi/2 - 2 asin(sqrt((1 - |x|)/2)), acos(x) =
 //   pi/2 -+ asin(|x|), 2 asin(...) or pi - 2 asin(...).
-// Fast path: A = atan(q) or asin(q), q <= 1 (1/2 for asin) as a
+// Fast path: A = atan(q) or asin(q), q <= 1 (3/4 for asin) as a
 // double-double, from the Taylor polynomial at c = i/256 nearest q, in
 // double but for its first terms; its error bound is below (kErrorRapido).
 // Ziv's test sends the undecided inputs to the accurate path: atan of the
@@ -44,26 +44,31 @@ inline double dos_a(int k) {  // 2^k, -1022 <= k <= 1023
 
 // Fast path.
 //
-// A = atan(q) for q = qh + ql in [2^-57, 1 + 2^-50], |ql| <= 2^-51 qh, q
-// within 2^-101 q of the true quotient (which moves A by no more).  With
-// c = i/256, i = int(256 qh + 0.49), and t = q - c, A is the Taylor
-// polynomial at c of inversas_tablas.h: hi + lo + a1 t + t^2 p(t).
-// - For i >= 1, qh >= 0.51/256 >= c/2 and qh <= 2c: th = qh - c is exact;
-//   |t| <= 0.51/256 (1 + 2^-50), the tables' bound.
+// A = atan(q) for q = qh + ql, qh in [2^-57, 1], |ql| <= 2^-53 (1 +
+// 2^-50) qh, q within 2^-104 q of the true quotient (which moves A by no
+// more).  With c = i/256 the multiple of 2^-8 nearest qh (c = 0 for
+// qh < 2^-9), t = q - c and th = qh - c, A is the Taylor polynomial at c of
+// inversas_tablas.h: hi + lo + a1 t + t^2 p(t).
+// - For i >= 1, |th| <= 2^-9, so qh >= c/2 and qh <= 2c: th is exact;
+//   |t| <= 0.51/256, the tables' bound.  (In another rounding mode
+//   |th| < 2^-8, and qh >= 2^-9 keeps th exact.)
 // - a1 t: th in halves of 26 bits, each times a1h (27 bits) exact; a1l th
-//   and a1 ql rounded, <= 2^-78 A.
-// - t^2 p(t) in double, p by pairs: the sum a2 + a3 t and the last one,
-//   a2's rounding (|a2| <= 1.2 |p|), a3 t's product, coefficient and
-//   argument (|a3 t| <= 0.2 |p|), the rest below 2^-17 |p|: <= 3.8 * 2^-53
-//   |p|; t^2 two roundings more and the product one: <= 6.8 * 2^-53
-//   |t^2 p|, and |t^2 p| <= 2^-17.17 A: <= 2^-67.36 A.
+//   and a1h ql rounded, a1l ql left out: <= 2^-78 A.
+// - t^2 p(t) as th^2 p(th) + ql 2 th (a2 + a3 th): what that leaves out,
+//   ql ((t^2 p)' - 2 t (a2 + a3 t)) and the ql^2 terms, is below
+//   2^-53 2^-19.53 A = 2^-72.5 A (the tables' third bound).
+// - th^2 p(th) in double, p by pairs: the sum a2 + a3 t and the last one,
+//   a2's rounding (|a2| <= 1.2 |p|), a3 t's product and coefficient
+//   (|a3 t| <= 0.2 |p|), the rest below 2^-17 |p|: <= 3.8 * 2^-53 |p|;
+//   th^2 and the product: <= 5.8 * 2^-53 |t^2 p|, and |t^2 p| <=
+//   2^-17.17 A: <= 2^-67.63 A.
 // - Taylor after t^8: <= 2^-74.88 A.  The table entry: <= 2^-105 A.
-// - The sum of the low parts, t^2 p last: <= 2^-70.1 A.
-// Total for A: <= 2^-67.13 A, and |A.lo| <= 2^-17.1 A.  Then base +- A with
-// A <= pi/4 (so the result R is >= A and, with a base, >= pi/4): the base's
-// own 2^-107, the rounding of its low part with A's, <= 2^-70.1 R, and of
-// the test's l +- e, <= 2^-69.9 R, leave below 2^-66.8 R.  The test takes
-// 2^-66 (kErrorRapido).
+// Total for A: <= 2^-67.57 A.  The result R = bh + bl + m A (m = +-1, A <=
+// pi/4, so R >= A): the low parts but t^2 p (of f(c), of a1 t, of the ql
+// term, of bh + m hi, and bl) are below 2^-49 R and their sums' roundings
+// below 2^-100 R; t^2 p last, the low part l rounds by <= 2^-70.1 R
+// (|l| <= 2^-17.1 R), the test's l +- e by <= 2^-69.9 R, and bh + bl is
+// within 2^-107 R: below 2^-67.1 R.  The test takes 2^-66 (kErrorRapido).
 constexpr double kErrorRapido = 0x1p-66;
 
 // a = h + l, h the upper 26 bits and l 26 bits and a sign (Veltkamp), for
@@ -82,70 +87,91 @@ inline dd cuadrado_exacto(double a) {
     return {p, ((h * h - p) + 2.0 * h * l) + l * l};
 }
 
-// f(q) for q = qh + ql from the row of c = i/256 of f's table.
+// f(q) as hi + lo + u p: u p the terms from t^2 on.
+struct Taylor {
+    double hi, lo, u, p;
+};
+
+// f(q) for q = qh + ql from the row k of c, th = qh - c (exact); ql only
+// with kConBajo.
 template <bool kConBajo>
-inline dd taylor(const double (*tabla)[11], double qh, double ql) {
-    const int i = static_cast<int>(qh * 256.0 + 0.49);
-    const double *k = tabla[i];
-    const double th = qh - static_cast<double>(i) * 0x1p-8;  // exact
+inline Taylor taylor_en(const double *k, double th, double ql) {
     double t1, t2;
     parte(th, &t1, &t2);
     const dd s = suma_rapida(k[0], k[2] * t1);  // |a1 t| < f(c) or c = 0
-    double lin = k[2] * t2 + k[3] * th;
-    double t, t2p;
-    if constexpr (kConBajo) {
-        lin += k[2] * ql;
-        t = th + ql;
-        t2p = th * (th + 2.0 * ql);
+    // p = a2 + a3 t + ... + a8 t^6 at t = th, by pairs (Estrin), for a
+    // shorter chain; past a2 + a3 t every term is below 2^-17 |p|.
+    const double u = th * th;
+    const double p01 = k[4] + k[5] * th;
+    const double p = p01 + (u * (k[6] + k[7] * th) + (u * u) * ((k[8] + k[9] * th) + u * k[10]));
+    double lo = (k[1] + s.lo) + (k[2] * t2 + k[3] * th);
+    if constexpr (kConBajo) lo += ql * (k[2] + 2.0 * th * p01);
+    return {s.hi, lo, u, p};
+}
+
+// f(q) for q = qh + ql, qh in [2^-9, 1], from the row of c = i/256
+// nearest qh (in another rounding mode a neighbour, still within the table
+// as qh <= 1, and with qh >= c/2 as qh >= 2^-9); ql only with kConBajo.
+// With kFila0, for qh < 2^-9, from row 0 (to nearest the same row).
+template <bool kConBajo, bool kFila0 = false>
+inline Taylor taylor(const double (*tabla)[11], double qh, double ql) {
+    if constexpr (kFila0) {
+        return taylor_en<kConBajo>(tabla[0], qh, ql);
     } else {
-        t = th;
-        t2p = th * th;
+        constexpr double kRedondeo = 0x1.8p44;  // its ulp is 2^-8
+        const double g = qh + kRedondeo;
+        const double c = g - kRedondeo;                                            // exact: i/256
+        return taylor_en<kConBajo>(tabla[bits(g) - bits(kRedondeo)], qh - c, ql);  // qh - c exact
     }
-    // p = a2 + a3 t + ... + a8 t^6 by pairs (Estrin), for a shorter chain;
-    // past a2 + a3 t every term is below 2^-17 |p|.
-    const double u = t * t;
-    const double p =
-        (k[4] + k[5] * t) + u * ((k[6] + k[7] * t) + u * ((k[8] + k[9] * t) + u * k[10]));
-    const double lo = ((k[1] + s.lo) + lin) + t2p * p;
-    return {s.hi, lo};
 }
 
-template <bool kConBajo>
-inline dd atan_q(double qh, double ql) {
-    return taylor<kConBajo>(kAtanTaylor, qh, ql);
+template <bool kConBajo, bool kFila0 = false>
+inline Taylor atan_q(double qh, double ql) {
+    return taylor<kConBajo, kFila0>(kAtanTaylor, qh, ql);
 }
 
-// q = a / b as qh + ql, |ql| <= 2^-51.9 qh, for a/b >= 2^-56 and
-// b in [2^-900, 2^900].
+// q = a / b as qh + ql, qh = a / b rounded, |ql| <= 2^-53 qh and within
+// 2^-104.9 qh of the rest, for a/b >= 2^-56 and b in [2^-900, 2^900]: the
+// rest a - qh b is a double, here exact (a - p.hi by Sterbenz), and its
+// product by inv two roundings off.
 inline void cociente(double a, double b, double *qh, double *ql) {
-    const double inv = 1.0 / b;
-    *qh = a * inv;
+    const double inv = 1.0 / b;  // alongside the quotient
+    *qh = a / b;
     const dd p = producto_exacto(*qh, b);
-    *ql = ((a - p.hi) - p.lo) * inv;  // a - p.hi exact
+    *ql = ((a - p.hi) - p.lo) * inv;
 }
 
-// base +- A rounded, or false when the test cannot tell (always false for
-// kSoloLento, which the tests use to run the accurate path alone).
-template <bool kSoloLento>
-inline bool redondea(Base base, bool resta, dd A, double *r) {
-    if constexpr (kSoloLento) return false;
-    double h = A.hi;
-    double l = A.lo;
-    if (base != Base::kCero) {
-        const double bh = base == Base::kPi ? kPiHi : kPiMediosHi;
-        const double bl = base == Base::kPi ? kPiLo : kPiMediosLo;
-        const double ah = resta ? -A.hi : A.hi;
-        const double al = resta ? -A.lo : A.lo;
-        const dd b = suma_rapida(bh, ah);  // |ah| < bh
+// The result as bh + bl + m A: m is +-1 or +-2 (its products exact), and
+// |m A| < |bh| or bh = 0.
+struct Forma {
+    double bh, bl, m;
+};
+
+// Base Forma of each case of atan2, by 2 (|y| > |x|) + (x < 0), A the atan
+// of the lesser of |x|, |y| over the greater: A, pi - A, pi/2 - A, pi/2 + A.
+constexpr Forma kFormasAtan2[4] = {{0.0, 0.0, 1.0},
+                                   {kPiHi, kPiLo, -1.0},
+                                   {kPiMediosHi, kPiMediosLo, -1.0},
+                                   {kPiMediosHi, kPiMediosLo, 1.0}};
+
+// bh + bl + m A rounded into *r (bh = bl = 0 without kConBase); false
+// when the test cannot tell.
+template <bool kConBase = true>
+inline bool redondea(const Forma &f, const Taylor &A, double *r) {
+    double h, l;
+    if constexpr (kConBase) {
+        const dd b = suma_rapida(f.bh, f.m * A.hi);
         h = b.hi;
-        l = (bl + al) + b.lo;
+        l = ((f.bl + b.lo) + f.m * A.lo) + (f.m * A.u) * A.p;
+    } else {
+        h = f.m * A.hi;
+        l = f.m * A.lo + (f.m * A.u) * A.p;
     }
     const double e = h * kErrorRapido;
     const double r1 = h + (l + e);
     const double r2 = h + (l - e);
-    if (r1 != r2) return false;
     *r = r1;
-    return true;
+    return r1 == r2;
 }
 
 // Accurate path.
@@ -250,7 +276,7 @@ bool atan2_lento_n(double a, double b, Base base, bool resta, double *r) {
     return atan_lento<N>(A, B, base, resta, r);
 }
 
-double atan2_lento(double a, double b, Base base, bool resta) {
+[[gnu::noinline, gnu::cold]] double atan2_lento(double a, double b, Base base, bool resta) {
     VV_MATES_LENTO();
     double r;
     if (atan2_lento_n<6>(a, b, base, resta, &r)) return r;
@@ -292,7 +318,7 @@ double asin_lento(double x, bool x_mayor, Base base, bool resta) {
 
 // The accurate path of asin (es_acos false, the result's magnitude) or of
 // acos, through atan of |x| / sqrt(1 - x^2) or its inverse.
-double asin_acos_lento(double x, bool es_acos) {
+[[gnu::noinline, gnu::cold]] double asin_acos_lento(double x, bool es_acos) {
     const double ax = std::fabs(x);
     const bool mayor = ax * ax > 0.5;  // |x| above sqrt(1 - x^2)
     if (!es_acos)
@@ -303,35 +329,61 @@ double asin_acos_lento(double x, bool es_acos) {
     return mayor ? asin_lento(x, true, Base::kPi, true) : asin_lento(x, false, Base::kPiMedios, false);
 }
 
-// Fast path of asin and acos: asin(s) from its table as atan_q from atan's,
-// |s| <= 1/2; for |x| > 1/2, asin(|x|) = pi/2 - 2 asin(s) and
-// acos(|x|) = 2 asin(s), s = sqrt((1 - |x|)/2) to within 2^-104 s.  The
-// table's bound on the terms from t^2 on is 2^-18.17 (not atan's 2^-17.17),
-// so the error of asin(s) is <= 2^-68.15 asin(s) (as for atan above);
-// pi/2 - 2 asin(s) >= pi/6 >= 2 asin(s) at most doubles it relative to the
-// result, 2^-67.15, and the two roundings of the test's sums, 2^-69.1 and
-// 2^-69.9: below 2^-66.6, within kErrorRapido.  pi/2 +- asin(x) and
-// pi - 2 asin(s) halve it.
-template <bool kConBajo>
-inline dd asin_q(double qh, double ql) {
-    return taylor<kConBajo>(kAsinTaylor, qh, ql);
+// Fast path of asin and acos: asin(q) from its table as atan_q from atan's,
+// for q = |x| <= 3/4; for |x| > 3/4, asin(|x|) = pi/2 - 2 asin(s) and
+// acos(|x|) = 2 asin(s), q = s = sqrt((1 - |x|)/2) < 0.3536 as r + rl to
+// within 2^-104.9 s: r = sqrt(z) rounded, z - r^2 exact (a double, and
+// z - rr.hi by Sterbenz), its product by 1/(2r) two roundings off,
+// |rl| <= 2^-53 r.  The table's bounds (2^-17.33 on the terms from t^2 on,
+// 2^-69.51 after t^8, 2^-16.43 on what the low part leaves out) make the
+// error of asin(q) <= 2^-67.41 asin(q) for rl = 0, <= 2^-67.09 asin(q)
+// with it (as for atan above).  Relative to the result R: asin(|x|) as it
+// is; pi/2 -+ asin(|x|) >= acos(3/4) >= asin(|x|) / 1.17; pi/2 - 2 asin(s)
+// >= 0.848 >= 2 asin(s); 2 asin(s) and pi - 2 asin(s) as 2 asin(s) or
+// better.  With the roundings of the low part (|l| <= 2^-17.1 R) and of
+// the test's sums, 2^-70.1 and 2^-69.9: below 2^-66.7 R, within
+// kErrorRapido.
+template <bool kConBajo, bool kFila0 = false>
+inline Taylor asin_q(double qh, double ql) {
+    return taylor<kConBajo, kFila0>(kAsinTaylor, qh, ql);
 }
 
-// 2 asin(sqrt((1 - ax)/2)) for ax in (1/2, 1).
-inline dd dos_asin_mitad(double ax) {
+// Forma by 2 (|x| > 3/4) + (x < 0), A = asin(|x|) or asin(s): of asin,
+// +-A or +-(pi/2 - 2A); of acos, pi/2 -+ A, 2A or pi - 2A.
+constexpr Forma kFormasAsin[4] = {{0.0, 0.0, 1.0},
+                                  {0.0, 0.0, -1.0},
+                                  {kPiMediosHi, kPiMediosLo, -2.0},
+                                  {-kPiMediosHi, -kPiMediosLo, 2.0}};
+constexpr Forma kFormasAcos[4] = {{kPiMediosHi, kPiMediosLo, -1.0},
+                                  {kPiMediosHi, kPiMediosLo, 1.0},
+                                  {0.0, 0.0, 2.0},
+                                  {kPiHi, kPiLo, -2.0}};
+
+// asin(s) for s = sqrt((1 - ax)/2), ax in (3/4, 1 - 2^-17], or with kFila0
+// in (1 - 2^-17, 1).
+template <bool kFila0 = false>
+inline Taylor asin_mitad(double ax) {
     const double z = (1.0 - ax) * 0.5;  // exact, >= 2^-54
     const double r = std::sqrt(z);
+    const double inv = 0.5 / r;  // alongside the square
     const dd rr = cuadrado_exacto(r);
-    const double rl = ((z - rr.hi) - rr.lo) / (2.0 * r);  // z - rr.hi exact
-    const dd A = asin_q<true>(r, rl);
-    return {2.0 * A.hi, 2.0 * A.lo};
+    const double rl = ((z - rr.hi) - rr.lo) * inv;
+    return asin_q<true, kFila0>(r, rl);
 }
 
+// v in [2^-900, 2^900), for v >= 0 or a NaN.
+inline bool en_rango(double v) { return bits(v) - bits(0x1p-900) < bits(0x1p900) - bits(0x1p-900); }
+
+// atan2 outside the fast path's range: NaNs, zeros, infinities, a quotient
+// below 2^-55, one below 2^-9 (row 0), and the rest scaled.
 template <bool kSoloLento>
-double atan2_t(double y, double x) {
+[[gnu::noinline]] double atan2_especial(double y, double x) {
     const double ay = std::fabs(y);
     const double ax = std::fabs(x);
-    if (ay != ay || ax != ax) return x + y;
+    // A NaN y quieted, else x: the same on every target, whichever order the
+    // compiler gives the operands of a sum.
+    if (ay != ay) return y + y;
+    if (ax != ax) return x + x;
     const bool x_neg = (bits(x) >> 63) != 0;
     if (ay == 0.0) return std::copysign(x_neg ? kPiHi : 0.0, y);
     if (ax == 0.0) return std::copysign(kPiMediosHi, y);
@@ -381,7 +433,7 @@ double atan2_t(double y, double x) {
 
     // Scale for the exact product of the quotient (a stays >= 2^-55 b).
     double as = a, bs = b;
-    if (b > 0x1p900 || b < 0x1p-900) {
+    if (!en_rango(b)) {
         int e = static_cast<int>((bits(b) >> 52) & 0x7ff);
         if (e == 0) {
             as *= 0x1p200;
@@ -396,71 +448,129 @@ double atan2_t(double y, double x) {
     }
     double qh, ql;
     cociente(as, bs, &qh, &ql);
-    const dd A = atan_q<true>(qh, ql);
+    const Forma &f = kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)];
     double r;
-    if (!redondea<kSoloLento>(base, resta, A, &r)) r = atan2_lento(as, bs, base, resta);
+    if (kSoloLento || !(qh < 0x1p-9 ? redondea(f, atan_q<true, true>(qh, ql), &r)
+                                    : redondea(f, atan_q<true>(qh, ql), &r)))
+        r = atan2_lento(as, bs, base, resta);
     return std::copysign(r, y);
 }
 
 template <bool kSoloLento>
-double atan_t(double x) {
+double atan2_t(double y, double x) {
+    const double ay = std::fabs(y);
     const double ax = std::fabs(x);
-    if (ax != ax) return x + x;
-    if (ax < 0x1p-27) return x;  // atan(x) = x (1 - d), 0 <= d < 2^-55.5
-    // For |x| >= 2^53, pi/2 - atan(x) < 2^-53 rounds with pi/2 to kPiMediosHi.
-    if (ax >= 0x1p53) return std::copysign(kPiMediosHi, x);
-    dd A;
+    const bool cambia = ay > ax;
+    const double a = cambia ? ax : ay;
+    const double b = cambia ? ay : ax;
+    // The usual case in one test: b in range, a/b >= 2^-9 (neither a NaN),
+    // so that qh >= 2^-9 in every rounding mode.
+    if (!en_rango(b) || !(a * 0x1p9 >= b)) return atan2_especial<kSoloLento>(y, x);
+    const bool x_neg = (bits(x) >> 63) != 0;
+    double qh, ql;
+    cociente(a, b, &qh, &ql);
+    double r;
+    if (kSoloLento ||
+        !redondea(kFormasAtan2[2 * static_cast<int>(cambia) + static_cast<int>(x_neg)],
+                  atan_q<true>(qh, ql), &r)) {
+        r = cambia ? atan2_lento(a, b, Base::kPiMedios, !x_neg)
+                   : atan2_lento(a, b, x_neg ? Base::kPi : Base::kCero, x_neg);
+    }
+    return std::copysign(r, y);
+}
+
+// atan(|x|), or pi/2 - atan(1/|x|) for |x| > 1, |x| in [2^-27, 2^53);
+// kFila0 where the quotient is below 2^-9.
+template <bool kSoloLento, bool kFila0>
+double atan_cuerpo(double x, double ax) {
     double r;
     if (ax <= 1.0) {
-        A = atan_q<false>(ax, 0.0);
-        if (!redondea<kSoloLento>(Base::kCero, false, A, &r)) r = atan2_lento(ax, 1.0, Base::kCero, false);
+        if (kSoloLento || !redondea<false>(kFormasAtan2[0], atan_q<false, kFila0>(ax, 0.0), &r))
+            r = atan2_lento(ax, 1.0, Base::kCero, false);
     } else {
-        const double qh = 1.0 / ax;
-        const dd p = producto_exacto(qh, ax);
-        A = atan_q<true>(qh, ((1.0 - p.hi) - p.lo) * qh);
-        if (!redondea<kSoloLento>(Base::kPiMedios, true, A, &r))
+        double qh, ql;
+        cociente(1.0, ax, &qh, &ql);
+        if (kSoloLento || !redondea(kFormasAtan2[2], atan_q<true, kFila0>(qh, ql), &r))
             r = atan2_lento(1.0, ax, Base::kPiMedios, true);
     }
     return std::copysign(r, x);
 }
 
 template <bool kSoloLento>
-double asin_t(double x) {
+[[gnu::noinline]] double atan_especial(double x) {
+    const double ax = std::fabs(x);
+    if (ax != ax) return x + x;
+    if (ax < 0x1p-27) return x;  // atan(x) = x (1 - d), 0 <= d < 2^-55.5
+    // For |x| >= 2^53, pi/2 - atan(x) < 2^-53 rounds with pi/2 to kPiMediosHi.
+    if (ax >= 0x1p53) return std::copysign(kPiMediosHi, x);
+    return atan_cuerpo<kSoloLento, true>(x, ax);  // |x| < 2^-9 or > 2^9
+}
+
+template <bool kSoloLento>
+double atan_t(double x) {
+    const double ax = std::fabs(x);
+    if (bits(ax) - bits(0x1p-9) > bits(0x1p9) - bits(0x1p-9)) return atan_especial<kSoloLento>(x);
+    return atan_cuerpo<kSoloLento, false>(x, ax);
+}
+
+// asin (kAcos false) or acos for |x| in [2^-55, 1): q = |x| or s; kFila0
+// where q < 2^-9.
+template <bool kAcos, bool kSoloLento, bool kFila0>
+double asin_cuerpo(double x, double ax) {
+    if constexpr (!kSoloLento) {
+        const auto negativo = static_cast<int>(bits(x) >> 63);
+        double r;
+        bool hecho;
+        if constexpr (kAcos) {
+            hecho = ax <= 0.75 ? redondea(kFormasAcos[negativo], asin_q<false, kFila0>(ax, 0.0), &r)
+                               : redondea(kFormasAcos[2 + negativo], asin_mitad<kFila0>(ax), &r);
+        } else {
+            hecho = ax <= 0.75
+                        ? redondea<false>(kFormasAsin[negativo], asin_q<false, kFila0>(ax, 0.0), &r)
+                        : redondea(kFormasAsin[2 + negativo], asin_mitad<kFila0>(ax), &r);
+        }
+        if (hecho) return r;
+    }
+    return kAcos ? asin_acos_lento(x, true) : std::copysign(asin_acos_lento(x, false), x);
+}
+
+// Outside [2^-9, 1 - 2^-17], where q >= 2^-9 in every rounding mode.
+inline bool fuera(double ax) { return bits(ax) - bits(0x1p-9) > bits(0x1.fffcp-1) - bits(0x1p-9); }
+
+template <bool kSoloLento>
+[[gnu::noinline]] double asin_especial(double x) {
     const double ax = std::fabs(x);
     if (ax != ax) return x + x;
     if (ax < 0x1p-26) return x;  // asin(x) = x (1 + d), 0 <= d < 2^-54.5
-    if (ax >= 1.0) {
-        if (ax == 1.0) return std::copysign(kPiMediosHi, x);
-        return (x - x) / (x - x);  // NaN, invalid
-    }
-    double r;
-    const bool hecho = ax <= 0.5 ? redondea<kSoloLento>(Base::kCero, false, asin_q<false>(ax, 0.0), &r)
-                                 : redondea<kSoloLento>(Base::kPiMedios, true, dos_asin_mitad(ax), &r);
-    if (!hecho) r = asin_acos_lento(x, false);
-    return std::copysign(r, x);
+    if (ax == 1.0) return std::copysign(kPiMediosHi, x);
+    if (ax > 1.0) return (x - x) / (x - x);  // NaN, invalid
+    return asin_cuerpo<false, kSoloLento, true>(x, ax);
+}
+
+template <bool kSoloLento>
+double asin_t(double x) {
+    const double ax = std::fabs(x);
+    if (fuera(ax)) return asin_especial<kSoloLento>(x);
+    return asin_cuerpo<false, kSoloLento, false>(x, ax);
+}
+
+template <bool kSoloLento>
+[[gnu::noinline]] double acos_especial(double x) {
+    const double ax = std::fabs(x);
+    if (ax != ax) return x + x;
+    // pi/2 - x for |x| < 2^-55 rounds with pi/2 to kPiMediosHi.
+    if (ax < 0x1p-55) return kPiMediosHi;
+    if (x == 1.0) return 0.0;
+    if (x == -1.0) return kPiHi;
+    if (ax > 1.0) return (x - x) / (x - x);
+    return asin_cuerpo<true, kSoloLento, true>(x, ax);
 }
 
 template <bool kSoloLento>
 double acos_t(double x) {
     const double ax = std::fabs(x);
-    if (ax != ax) return x + x;
-    // pi/2 - x for |x| < 2^-55 rounds with pi/2 to kPiMediosHi.
-    if (ax < 0x1p-55) return kPiMediosHi;
-    if (ax >= 1.0) {
-        if (x == 1.0) return 0.0;
-        if (x == -1.0) return kPiHi;
-        return (x - x) / (x - x);
-    }
-    double r;
-    bool hecho;
-    if (ax <= 0.5)
-        hecho = redondea<kSoloLento>(Base::kPiMedios, x > 0, asin_q<false>(ax, 0.0), &r);
-    else if (x > 0)
-        hecho = redondea<kSoloLento>(Base::kCero, false, dos_asin_mitad(ax), &r);
-    else
-        hecho = redondea<kSoloLento>(Base::kPi, true, dos_asin_mitad(ax), &r);
-    if (!hecho) r = asin_acos_lento(x, true);
-    return r;
+    if (fuera(ax)) return acos_especial<kSoloLento>(x);
+    return asin_cuerpo<true, kSoloLento, false>(x, ax);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -71,6 +72,19 @@ TEST(Inversas, UnaVariableAnexoF) {
         {acos, -0x1.0000000000001p+0, kNaN},    {acos, 2.0, kNaN},   {acos, kInf, kNaN},   {acos, -kInf, kNaN},
     };
     for (const Caso1 &c : casos) EXPECT_TRUE(Igual(c.f(c.x), c.want)) << std::hexfloat << c.x;
+}
+
+// Two NaNs: y's, quieted, whatever order the compiler gives a sum, so that
+// every target returns the same bits.
+TEST(Inversas, Atan2NaNDeY) {
+    const std::uint64_t casos[][3] = {
+        {0x7ff8000000000123ull, 0x7ff8000000000456ull, 0x7ff8000000000123ull},
+        {0xfff4000000000123ull, 0x7ff8000000000456ull, 0xfffc000000000123ull},
+        {0x3ff0000000000000ull, 0xfff4000000000456ull, 0xfffc000000000456ull},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(bits(m::atan2(std::bit_cast<double>(c[0]), std::bit_cast<double>(c[1]))), c[2])
+            << std::hex << c[0];
 }
 
 // y/x at a midpoint between subnormals: atan2, just below y/x, rounds toward
@@ -157,14 +171,16 @@ TEST(Inversas, UnaVariableExtremosYDuros) {
 
 // The accurate path alone gives the same bits as the functions: on both
 // sides of each boundary between rows of the fast path's tables,
-// (i +- 0.49)/256, and through every row of the accurate path's, for every
-// quadrant and formula.
+// (i +- 1/2)/256 (a tie goes to the even row), near the old (i +- 0.49)/256,
+// and through every row of the accurate path's, for every quadrant and
+// formula.
 TEST(Inversas, CaminoPrecisoComoElRapido) {
     for (int i = 0; i <= 256; ++i) {
-        for (const double d : {-0.49, -0.48, -0.2, 0.0, 0.3, 0.48, 0.49}) {
+        for (const double d : {-0.5, -0.49, -0.48, -0.2, 0.0, 0.3, 0.48, 0.49, 0.5}) {
             const double q = (i + d) / 256.0;
             if (q <= 0 || q > 1) continue;
-            for (const double x : {q, std::nextafter(q, 2.0), -q, 1.0 / q}) {
+            for (const double x :
+                 {q, std::nextafter(q, 2.0), std::nextafter(q, 0.0), -q, 1.0 / q}) {
                 EXPECT_TRUE(Igual(in::atan_preciso(x), m::atan(x))) << std::hexfloat << x;
                 EXPECT_TRUE(Igual(in::atan2_preciso(x, -0.75), m::atan2(x, -0.75))) << std::hexfloat << x;
                 EXPECT_TRUE(Igual(in::atan2_preciso(-0x1p-600, x * 0x1p-600), m::atan2(-0x1p-600, x * 0x1p-600)))
@@ -172,15 +188,18 @@ TEST(Inversas, CaminoPrecisoComoElRapido) {
             }
         }
     }
-    for (int i = 0; i <= 128; ++i) {
-        for (const double d : {-0.49, -0.2, 0.3, 0.49}) {
-            const double x = (i + d) / 256.0;
-            if (x <= 0 || x > 0.5) continue;
-            EXPECT_TRUE(Igual(in::asin_preciso(x), m::asin(x))) << std::hexfloat << x;
-            EXPECT_TRUE(Igual(in::acos_preciso(-x), m::acos(-x))) << std::hexfloat << x;
-            const double y = 1 - 2 * x * x;  // sqrt((1 - y)/2) = x
-            EXPECT_TRUE(Igual(in::asin_preciso(y), m::asin(y))) << std::hexfloat << y;
-            EXPECT_TRUE(Igual(in::acos_preciso(-y), m::acos(-y))) << std::hexfloat << y;
+    for (int i = 0; i <= 192; ++i) {
+        for (const double d : {-0.5, -0.49, -0.2, 0.0, 0.3, 0.49, 0.5}) {
+            const double c = (i + d) / 256.0;
+            for (const double x : {c, std::nextafter(c, 0.0), std::nextafter(c, 1.0)}) {
+                if (x <= 0 || x > 0.75) continue;
+                EXPECT_TRUE(Igual(in::asin_preciso(x), m::asin(x))) << std::hexfloat << x;
+                EXPECT_TRUE(Igual(in::acos_preciso(-x), m::acos(-x))) << std::hexfloat << x;
+                const double y = 1 - 2 * x * x;  // sqrt((1 - y)/2) = x
+                EXPECT_TRUE(Igual(in::asin_preciso(y), m::asin(y))) << std::hexfloat << y;
+                EXPECT_TRUE(Igual(in::acos_preciso(-y), m::acos(-y))) << std::hexfloat << y;
+                EXPECT_TRUE(Igual(in::acos_preciso(y), m::acos(y))) << std::hexfloat << y;
+            }
         }
     }
     for (int k = -1000; k <= 1000; k += 3) {
@@ -193,6 +212,45 @@ TEST(Inversas, CaminoPrecisoComoElRapido) {
             EXPECT_TRUE(Igual(in::asin_preciso(x), m::asin(x))) << std::hexfloat << x;
             EXPECT_TRUE(Igual(in::acos_preciso(x), m::acos(x))) << std::hexfloat << x;
             EXPECT_TRUE(Igual(in::acos_preciso(-x), m::acos(-x))) << std::hexfloat << x;
+        }
+    }
+}
+
+// In another rounding mode the results stay within a few ulps of those to
+// nearest: where the quotient or the argument is below 2^-9 (row 0 of the
+// tables, where rounding upward would pick row 1), near 1, and past 2^9.
+TEST(Inversas, OtrosModosDeRedondeo) {
+    const double xs[] = {0x1.23456789abcdep-20,
+                         0x1.3456789abcdefp-12,
+                         0x1.fffffffffffffp-10,
+                         0x1.0000000000001p-9,
+                         0x1.5p-3,
+                         0x1.ffff123456789p-1,
+                         0x1.fffff3456789ap-1,
+                         0x1.23456789abcdep+5,
+                         0x1.23456789abcdep+12};
+    struct Llamada {
+        double (*f)(double);
+        bool solo_menor_que_1;
+    };
+    const Llamada llamadas[] = {{asin, true},
+                                {acos, true},
+                                {atan, false},
+                                {[](double x) { return m::atan2(x, 1.75); }, false},
+                                {[](double x) { return m::atan2(-1.75, x); }, false}};
+    for (const int modo : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        for (const double x0 : xs) {
+            for (const Llamada &l : llamadas) {
+                if (l.solo_menor_que_1 && x0 >= 1) continue;
+                volatile double v = x0;  // not folded at compile time, to nearest
+                const double x = v;
+                const double cerca = l.f(x);
+                std::fesetround(modo);
+                const double otro = l.f(x);
+                std::fesetround(FE_TONEAREST);
+                const auto d = static_cast<std::int64_t>(bits(otro) - bits(cerca));
+                EXPECT_LE(d < 0 ? -d : d, 4) << std::hexfloat << x << " mode " << modo;
+            }
         }
     }
 }

@@ -46,10 +46,14 @@ def taylor_asin(c, n):
 
 def tabla_taylor(n, f, serie):
     """Rows {hi, lo, a1h, a1l, a2..a8} for c = i/256, i < n, and the bounds
-    of the remainder after t^8 and of the terms from t^2 on, relative to f."""
+    of the remainder after t^8, of the terms from t^2 on, relative to f, and
+    of |(t^2 p(t))' - 2 t (a2 + a3 t)| q / f(q), p = a2 + a3 t + ... + a8 t^6:
+    what a low part ql of q adds to f beyond ql (a1 + 2 t (a2 + a3 t)),
+    over ql."""
     tmax = mpmath.mpf(51) / 25600 * (1 + mpmath.mpf(2) ** -50)
     peor_r = mpmath.mpf(0)
     peor_p = mpmath.mpf(0)
+    peor_d = mpmath.mpf(0)
     filas = []
     for i in range(n):
         c = mpmath.mpf(i) / 256
@@ -77,7 +81,12 @@ def tabla_taylor(n, f, serie):
                 v = abs(sum(a[k] * m ** k for k in range(2, 9))) + dn * h / 2
                 p = max(p, v / f(c + t0))
         peor_p = max(peor_p, p)
-    return filas, peor_r, peor_p
+        # q / f(q) is monotonic in q and tends to 1 at 0: its largest value
+        # on the interval is at an end.
+        cocientes = [mpmath.mpf(1)] + [q / f(q) for q in (c - tmax, c + tmax) if q > 0]
+        d = abs(a[3]) * tmax ** 2 + sum(k * abs(a[k]) * tmax ** (k - 1) for k in range(4, 9))
+        peor_d = max(peor_d, d * max(cocientes))
+    return filas, peor_r, peor_p, peor_d
 
 
 def hexa(d):
@@ -115,15 +124,17 @@ def genera():
         o("inline constexpr double %sLo = %s;" % (nombre, hexa(lo)))
     o("")
     o("// For q = c + t, c = i/256, |t| <= 0.51/256, the Taylor polynomials of")
-    o("// atan (i = 0..256) and asin (i = 0..128) at c: f(q) = hi + lo + (a1h +")
+    o("// atan (i = 0..256) and asin (i = 0..192) at c: f(q) = hi + lo + (a1h +")
     o("// a1l) t + a2 t^2 + ... + a8 t^8 + R, row i {hi, lo, a1h, a1l, a2, ...,")
     o("// a8}: hi + lo = f(c) to 2^-106, a1h = f'(c) to 27 bits, a1l the double")
     o("// nearest the rest, a2..a8 the nearest doubles.")
     for nombre, filas_n, f, serie in (("kAtanTaylor", 257, mpmath.atan, taylor_atan),
-                                     ("kAsinTaylor", 129, mpmath.asin, taylor_asin)):
-        filas, peor_r, peor_p = tabla_taylor(filas_n, f, serie)
-        o("// %s: |R| <= 2^%.2f f(q), |a2 t^2 + ... + a8 t^8| <= 2^%.2f f(q)." %
+                                     ("kAsinTaylor", 193, mpmath.asin, taylor_asin)):
+        filas, peor_r, peor_p, peor_d = tabla_taylor(filas_n, f, serie)
+        o("// %s: |R| <= 2^%.2f f(q), |a2 t^2 + ... + a8 t^8| <= 2^%.2f f(q)," %
           (nombre, float(mpmath.log(peor_r, 2)), float(mpmath.log(peor_p, 2))))
+        o("// |(t^2 p(t))' - 2 t (a2 + a3 t)| <= 2^%.2f f(q) / q, p = a2 + ... + a8 t^6." %
+          float(mpmath.log(peor_d, 2)))
         o("inline constexpr double %s[%d][11] = {" % (nombre, filas_n))
         for fila in filas:
             o("    {%s}," % ", ".join(hexa(v) for v in fila))
