@@ -41,6 +41,15 @@ std::vector<double> inter_arcos(double s) {
     return {static_cast<double>(h1), static_cast<double>(h2), x1 / s, y1 / s, x2 / s, y2 / s};
 }
 
+// Unit circles 1 apart along x at the height y: the cuts less y (0 where y
+// is far larger than the circles).
+std::vector<double> inter_arcos_a_la_altura(double y) {
+    vantbool h1 = FALSO, h2 = FALSO;
+    double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
+    mt_inter_arcos(0., y, 1., 1., y, 1., &h1, &x1, &y1, &h2, &x2, &y2);
+    return {static_cast<double>(h1), static_cast<double>(h2), x1, y1 - y, x2, y2 - y};
+}
+
 std::vector<double> plano(double s) {
     double A, B, C, D;
     mt_plano_definido_por_3_puntos(s, 0., 0., 0., s, 0., 0., 0., s, &A, &B, &C, &D);
@@ -260,6 +269,15 @@ const Caso kCasos[] = {
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1e154, 1e154) / 1e154}; },
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1., 1.) * 1e154}; }, 1e-15},
     {"inter_arcos", [] { return inter_arcos(0x1p300); }, [] { return inter_arcos(1.); }, 1e-15},
+    // Far from the origin but not from each other: nothing overflows, so
+    // nothing is scaled (radii and distance at 2^-100 would be below Eps).
+    {"inter_arcos_pequenos_lejos", [] { return inter_arcos_a_la_altura(0x1p300); },
+     [] {
+         std::vector<double> v = inter_arcos_a_la_altura(0.);
+         v[3] = v[5] = 0.;
+         return v;
+     },
+     1e-15},
     {"pie_en_arco", [] { return pie_arco(0x1p520); }, [] { return pie_arco(1.); }, 1e-15},
     {"plano_por_3_puntos", [] { return plano(k512); }, [] { return plano(1.); }, 1e-15},
     {"perpendiculares", [] { return perpendiculares(k512); }, [] { return perpendiculares(1.); }, 1e-15},
