@@ -447,8 +447,10 @@ double i_area_finita(double area, double radio, double calado) {
 // common steps gave up: those steps on the centres and radii brought to about
 // 2^200, or where they give up there too, the checked steps (and their
 // reports) at that size; the cuts scaled back.  False, nothing written, below
-// 2^240, for a null output, and where the common steps go through at the
-// original size.
+// 2^240, for a null output, where the centres' distance and both radii are
+// below 2^254 (no square and no Heron's product overflows at the original
+// size, and the tolerances stay those of that size), and where the common
+// steps go through at the original size.
 [[gnu::noinline]] bool i_inter_arcos_escalado(double xc1, double yc1, double r1, double xc2,
                                              double yc2, double r2, vantbool *hay_corte1,
                                              double *xcorte1, double *ycorte1,
@@ -457,6 +459,8 @@ double i_area_finita(double area, double radio, double calado) {
     const double m = i_mayor_magnitud(xc1, yc1, r1, xc2, yc2, r2);
     if (!(m >= 0x1p240) || !i_finitos(m) || hay_corte1 == nullptr || xcorte1 == nullptr ||
         ycorte1 == nullptr || hay_corte2 == nullptr || xcorte2 == nullptr || ycorte2 == nullptr)
+        return false;
+    if (!(std::fmax(mt_distancia(xc1, yc1, xc2, yc2), std::fmax(fabs(r1), fabs(r2))) >= 0x1p254))
         return false;
     const int k = i_exceso_sobre(m, 200);
     double p[4] = {0., 0., 0., 0.};

@@ -239,6 +239,7 @@ TEST(PositionRelativeToMinorArc, BothSensesAndTheRadialLines) {
         {"on the radial through P1", 2, 0, 1, 0, 0, 1, 1, 0, -1, 1, 0, {}},
         {"before P1", 2, -1, 1, 0, 0, 1, 1, -1, -1, 1, 0, {}},
         {"beyond P2", -1, 2, 1, 0, 0, 1, 1, 2, -1, 0, 1, {}},
+        {"beyond P2 on the x axis", 2, 1, 0, -1, 1, 0, 1, 2, -1, 1, 0, {}},
         {"the centre", 0, 0, 1, 0, 0, 1, 1, 0, 1, 1, 0, {}},
         {"a quarter of the way", 2 * std::cos(kPi / 8), 2 * std::sin(kPi / 8), 1, 0, 0, 1, 1,
          0.25, -1, std::cos(kPi / 8), std::sin(kPi / 8), {}},
@@ -374,6 +375,19 @@ TEST(PositionRelativeToMinorArcOffTheOrigin, PointWithinEpsOfTheCentreLooksTowar
     EXPECT_EQ(vvtest::take_texts(), Texts{});
 }
 
+TEST(PositionRelativeToMinorArc, PointExactlyEpsFromTheCentreKeepsItsOwnDirection) {
+    // Unit circle about the origin, from (0.6, -0.8) to (0, 1) counter-clockwise; P
+    // (1e-11, 0) lies exactly Eps from the centre, inside the sector: far enough for a
+    // direction of its own, so the foot is (1, 0), not towards the chord's midpoint.
+    double t = -7, n = -7, x3 = -7, y3 = -7;
+    mt_posicion_relativa_a_segmento_de_arco(1e-11, 0, 0.6, -0.8, 0, 1, 0, 0, 1, &t, &n, &x3, &y3);
+    EXPECT_NEAR(t, std::asin(std::sqrt(0.8) / 2) / std::asin(std::sqrt(3.6) / 2), 1e-12);
+    EXPECT_NEAR(n, 1 - 1e-11, 1e-12);
+    EXPECT_NEAR(x3, 1, 1e-12);
+    EXPECT_NEAR(y3, 0, 1e-12);
+    EXPECT_EQ(vvtest::take_texts(), Texts{});
+}
+
 // Centre (3, 1), from P1 (3, 6) to P2 (8, 1) clockwise, taken with the
 // radius 5.00005 (the ends are 5 from the centre).
 constexpr double kRadioMayor = 5.00005;
@@ -457,6 +471,10 @@ TEST(CutsOfTwoCircles, CountsOrderAndSides) {
          CIERTO, -0.125, -std::sqrt(1 - 0.125 * 0.125), {}},
         {"zero radius", 0, 0, 0, 1, 0, 1, CIERTO, 0, 0, FALSO, kUntouched, kUntouched,
          {"r1 > Eps"}},
+        // centres 3 apart on the x axis, radii 4 and 5: a right angle at the centre of
+        // radius 4, where the chord's height is that radius itself and is reported
+        {"right angle at C1", 0, 0, 4, 3, 0, 5, CIERTO, 0, 4, CIERTO, 0, -4, {"h < r1"}},
+        {"right angle at C2", 0, 0, 5, 3, 0, 4, CIERTO, 3, 4, CIERTO, 3, -4, {"h < r2"}},
     };
     for (const auto &k : cases) {
         vantbool h1 = 7, h2 = 7;

@@ -41,6 +41,15 @@ std::vector<double> inter_arcos(double s) {
     return {static_cast<double>(h1), static_cast<double>(h2), x1 / s, y1 / s, x2 / s, y2 / s};
 }
 
+// Unit circles 1 apart along x at the height y: the cuts less y (0 where y
+// is far larger than the circles).
+std::vector<double> inter_arcos_a_la_altura(double y) {
+    vantbool h1 = FALSO, h2 = FALSO;
+    double x1 = 0., y1 = 0., x2 = 0., y2 = 0.;
+    mt_inter_arcos(0., y, 1., 1., y, 1., &h1, &x1, &y1, &h2, &x2, &y2);
+    return {static_cast<double>(h1), static_cast<double>(h2), x1, y1 - y, x2, y2 - y};
+}
+
 std::vector<double> plano(double s) {
     double A, B, C, D;
     mt_plano_definido_por_3_puntos(s, 0., 0., 0., s, 0., 0., 0., s, &A, &B, &C, &D);
@@ -108,6 +117,27 @@ std::vector<double> segmentos(double s) {
     return {static_cast<double>(r), x / s, y / s};
 }
 
+// The same on a segment that is not vertical: the reference line's intercept
+// at x = 0 and the steep segment's overflow.
+std::vector<double> linea_referencia_oblicua(double s) {
+    double x, y;
+    const double n = std::sqrt(257.);
+    const vantbool r = mt_interseccion_lref_segmento_seno_coseno(
+        s, 0., 16. / n, 1. / n, s + s / 64., -s, s + s / 32., s, &x, &y);
+    return {static_cast<double>(r), x / s, y / s};
+}
+
+// A point on the x axis 2^-400 from the start of a line whose squared length
+// rounds to the largest double exactly: that is not scaled, which would lose
+// the point's small product with the direction.  The foot is the point, and
+// 1.2 2^-27 of it above, the line's slope in z.
+std::vector<double> proyeccion_al_limite() {
+    const double dx = 0x1.fffffffffffffp+511, dz = 1.2 * 0x1p485, p = 0x1p-400;
+    double xp = -7., yp = -7., zp = -7.;
+    mt_proyecta_punto_sobre_recta_3D(p, 0., 0., 0., 0., 0., dx, 0., dz, &xp, &yp, &zp);
+    return {xp / p, yp / p, zp / p};
+}
+
 // 2^k with k the largest exponent that keeps the row's own squares below
 // overflow, against 2^508 or more.
 const Caso kCasos[] = {
@@ -160,9 +190,12 @@ const Caso kCasos[] = {
                                     mt_producto_vectorial_3ptos_plano(-a, -a, 0., 0., a, b) / 0x1p972,
                                     mt_producto_escalar_3ptos_plano(-a, -a, 0., 0., b, -a) / 0x1p972,
                                     mt_producto_escalar_3ptos(-a, 0., -a, 0., 0., 0., b, 0., -a) / 0x1p972,
+                                    // the same points moved 2^460 along x
+                                    mt_producto_escalar_3ptos(-a + 0x1p460, 0., -a, 0x1p460, 0., 0.,
+                                                              b + 0x1p460, 0., -a) / 0x1p972,
                                     c1, c2, c3 / 0x1p972};
      },
-     [] { return std::vector<double>{1., 1., 1., 1., 1., 0., 0., 1.}; }, 0.},
+     [] { return std::vector<double>{1., 1., 1., 1., 1., 1., 0., 0., 1.}; }, 0.},
     {"distancia_a_segmento",
      [] { return std::vector<double>{mt_distancia_a_segmento(3e154, 4e154, 0., 0., 0., 1., nullptr, nullptr) / 1e154}; },
      [] { return std::vector<double>{5.}; }, 1e-15},
@@ -189,6 +222,22 @@ const Caso kCasos[] = {
          return v;
      },
      0.},
+    // The same with the circle's centre 2^300 off the origin, and the line
+    // 2^301 from it.
+    {"recta_vertical_y_circulo_lejos_descentrado",
+     [] { return corte_circulo(0x1p300, 0., 0x1p520, 0x1p301, 0., 0., 1.); },
+     [] {
+         std::vector<double> v = corte_circulo(0x1p129, 0., 0x1p349, 0x1p130, 0., 0., 1.);
+         for (std::size_t i = 1; i < v.size(); ++i) v[i] = std::ldexp(v[i], 171);
+         return v;
+     },
+     0.},
+    // A unit circle and the line y = 0.5 given by its point 2^450 along: the
+    // cuts of the same line given by its point above the centre (the scaled
+    // form would shrink the circle to nothing beside the point).
+    {"recta_por_punto_lejano_y_circulo",
+     [] { return corte_circulo(0., 0., 1., 0x1p450, 0.5, 1., 0.); },
+     [] { return corte_circulo(0., 0., 1., 0., 0.5, 1., 0.); }, 0.},
     // A point far across from a short segment, whose squares overflow while
     // its products with the segment's direction stay small: nearest the
     // start, nearest the end (the distance is x, rounded up once by the scaling).
@@ -220,17 +269,30 @@ const Caso kCasos[] = {
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1e154, 1e154) / 1e154}; },
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1., 1.) * 1e154}; }, 1e-15},
     {"inter_arcos", [] { return inter_arcos(0x1p300); }, [] { return inter_arcos(1.); }, 1e-15},
+    // Far from the origin but not from each other: nothing overflows, so
+    // nothing is scaled (radii and distance at 2^-100 would be below Eps).
+    {"inter_arcos_pequenos_lejos", [] { return inter_arcos_a_la_altura(0x1p300); },
+     [] {
+         std::vector<double> v = inter_arcos_a_la_altura(0.);
+         v[3] = v[5] = 0.;
+         return v;
+     },
+     1e-15},
     {"pie_en_arco", [] { return pie_arco(0x1p520); }, [] { return pie_arco(1.); }, 1e-15},
     {"plano_por_3_puntos", [] { return plano(k512); }, [] { return plano(1.); }, 1e-15},
     {"perpendiculares", [] { return perpendiculares(k512); }, [] { return perpendiculares(1.); }, 1e-15},
     {"elipse", [] { return elipse(0x1p300); }, [] { return elipse(1.); }, 1e-15},
     {"proyeccion_3D", [] { return proyeccion(0x1p511); }, [] { return proyeccion(1.); }, 1e-15},
+    {"proyeccion_3D_al_limite", proyeccion_al_limite,
+     [] { return std::vector<double>{1., 0., 1.2 * 0x1p485 / 0x1.fffffffffffffp+511}; }, 1e-15},
     {"desplazamiento_lateral", [] { return lateral(k512); }, [] { return lateral(1.); }, 1e-15},
     {"corte_de_rectas", [] { return corte_rectas(0x1p1020); }, [] { return corte_rectas(1.); }, 1e-15},
     {"corte_con_recta_vertical", [] { return corte_con_vertical(0x1p1020); },
      [] { return std::vector<double>{1.03125, 0.5}; }, 0.},
     {"linea_de_referencia", [] { return linea_referencia(0x1p1020); },
      [] { return linea_referencia(1.); }, 1e-15},
+    {"linea_de_referencia_oblicua", [] { return linea_referencia_oblicua(0x1p1020); },
+     [] { return linea_referencia_oblicua(1.); }, 1e-15},
     // the engine rounds its cuts to multiples of 1e-8
     {"existe_interseccion_de_segmentos", [] { return segmentos(0x1p1000); },
      [] { return segmentos(1.); }, 1e-8},

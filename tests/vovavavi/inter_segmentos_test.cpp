@@ -333,6 +333,23 @@ TEST(InterSegmentos, Seg2InsideWhoseStartSnapsOnlyAlongItselfIsReported) {
     EXPECT_EQ(vvtest::take_texts(), Texts{"(beta1 < 0. && beta2 > l2) || (beta2 < 0. && beta1 > l2)"});
 }
 
+TEST(InterSegmentos, PositionsAlongASegmentAt45DegreesAreMeasuredWithItsY) {
+    // (0, 0) to (1, 1), whose components are equal, inside a segment that starts 1e-13
+    // right of and below it: measured with y, that start lies before the inner one's, as
+    // one inside the other needs (with x, after it, which would be reported).  Either
+    // segment first.
+    const Pts inner = {{0, 0}, {1, 1}};
+    for (const bool inner_first : {false, true}) {
+        SCOPED_TRACE(inner_first ? "inner segment first" : "inner segment second");
+        mt_segmento outer = seg(1e-13, -1e-13, 2, 2), in = seg(0, 0, 1, 1);
+        mt_segmento *a = inner_first ? &in : &outer, *b = inner_first ? &outer : &in;
+        mt_calcula_inter_segmentos_con_tolerancia(a, b, 1e-20);
+        EXPECT_EQ(cortes(outer), inner);
+        EXPECT_EQ(cortes(in), Pts{});
+        EXPECT_EQ(vvtest::take_texts(), Texts{});
+    }
+}
+
 TEST(InterSegmentos, ToleranceLongerThanTheSegments) {
     // Collinear on y = 3, with EPS longer than seg2: every position snaps to
     // an end, and seg1 lies at seg2's end.  The sanity check of that case

@@ -349,6 +349,10 @@ TEST(DistanceToLine, UnboundedLineAndFoot) {
     // Slanted, off the origin: (2, 5) is 2.6 from the line through (1, 1)
     // in the direction (0.8, 0.6).
     EXPECT_NEAR(mt_distancia_a_recta(2, 5, 1, 1, 5, 4, nullptr, nullptr), 2.6, 1e-15);
+    // Its foot lies 3.2 along the line from (1, 1).
+    EXPECT_NEAR(mt_distancia_a_recta(2, 5, 1, 1, 5, 4, &xf, &yf), 2.6, 1e-15);
+    EXPECT_NEAR(xf, 3.56, 1e-15);
+    EXPECT_NEAR(yf, 2.92, 1e-15);
     EXPECT_TRUE(vvtest::take_texts().empty());
 
     xf = 9;
@@ -395,6 +399,13 @@ TEST(TangentAndNormal, LengthUnitsAndOptionalFoot) {
     EXPECT_EQ(t, 4.0);
     EXPECT_EQ(n, -3.0);
     EXPECT_EQ(xp, 1.0);
+    // From (1, 2) to (4, 6), along (0.6, 0.8): (5, 3) is 3.2 along and 2.6 to the right.
+    mt_distancias_tangente_y_normal_a_segmento(5, 3, 1, 2, 4, 6, &l, &t, &n, &xp, &yp);
+    EXPECT_EQ(l, 5.0);
+    EXPECT_NEAR(t, 3.2, 1e-15);
+    EXPECT_NEAR(n, -2.6, 1e-15);
+    EXPECT_NEAR(xp, 2.92, 1e-15);
+    EXPECT_NEAR(yp, 4.56, 1e-15);
     EXPECT_TRUE(vvtest::take_texts().empty());
 
     t = 9;
@@ -779,6 +790,10 @@ TEST(TwoPointsOfLine, DividesByTheLargerCoefficient) {
     double x1 = 9, y2 = 9;
     mt_dos_puntos_de_recta(0, 1, -2, &x1, nullptr, &x2, &y2);
     EXPECT_EQ(vvtest::take_texts(), (Texts{"(y1) != NULL"}));
+    y2 = 9;
+    mt_dos_puntos_de_recta(0, 1, -2, &x1, &y1, nullptr, &y2);
+    EXPECT_EQ(vvtest::take_texts(), (Texts{"(x2) != NULL"}));
+    EXPECT_EQ(y2, 2.0);
 }
 
 // ---- interpolation ----------------------------------------------------------
