@@ -119,9 +119,9 @@ double exp_rapida_o_lenta(double x) {
 // ---------------------------------------------------------------- log
 
 // A positive finite x as 2^E u with u in [0.707, 1.42), split for the table:
-// u = (c + d) / 2^b with b = 1 from interval 106 on; z = d r + k exactly
-// (d has at most 44 bits and r 9, the sum is a multiple of 2^-61 below 2^-8).
-// E and the row come from v - kLogDespl (see the table).
+// u = (c + d) / 2^b with b = 1 from interval 212 on; z = d r + k exactly
+// (d has at most 43 bits and r 10, the sum is a multiple of 2^-62 of at most
+// 2^-9).  E and the row come from v - kLogDespl (see the table).
 struct PartesLog {
     int E;
     int i;
@@ -133,9 +133,11 @@ struct PartesLog {
 [[gnu::always_inline]] inline PartesLog partes_normal(std::uint64_t v, int e0) {
     const std::uint64_t t = v - kLogDespl;
     const int E = static_cast<int>(static_cast<std::int64_t>(t) >> 52) + e0;
-    const int i = static_cast<int>((t >> 44) & 0xff);
-    // d = m - c, the mantissa's last 44 bits, as a whole number n = d 2^52
-    const auto n = static_cast<double>(static_cast<std::int64_t>(v & 0x00000fffffffffffull));
+    constexpr std::uint64_t kFilas = sizeof kLogT / sizeof kLogT[0];
+    const int i = static_cast<int>((t >> kLogBitsFila) & (kFilas - 1));
+    // d = m - c, the mantissa's last 43 bits, as a whole number n = d 2^52
+    const auto n =
+        static_cast<double>(static_cast<std::int64_t>(v & ((std::uint64_t{1} << kLogBitsFila) - 1)));
     const double z = n * kLogT[i][0] + kLogT[i][1];
     return {E, i, z, v};
 }
@@ -152,9 +154,7 @@ inline double u_de(const PartesLog &p) {
 
 // z^3 g(z) ~ log1p(z) - z + z^2/2, from z^2 = zz.
 inline double cola_log(double z, double zz) {
-    const double z2 = z * z;
-    const double g = (kLogG[0] + z * kLogG[1]) +
-                     z2 * ((kLogG[2] + z * kLogG[3]) + z2 * (kLogG[4] + z * kLogG[5]));
+    const double g = (kLogG[0] + z * kLogG[1]) + zz * ((kLogG[2] + z * kLogG[3]) + zz * kLogG[4]);
     return (zz * z) * g;
 }
 
@@ -172,36 +172,30 @@ inline double error_cuadrado(double z, double zz) {
     return ((zh * zh - zz) + 2.0 * zh * zl) + zl * zl;
 }
 
-// log(x) as hi + lo with |hi + lo - log x| <= 2^-68 |log x|, for x in the
-// partes_log form.  With A = E ln2H + lhi (exact: both are multiples of
-// 2^-42 below 2^10) and zz = fl(z^2):
-//   A = 0 (x in [1 - 2^-9, 1 + 2^-8)): hi + lo = z - z^2/2 (exact) + z^3 g,
-//     the tail's error 4u |z|^3/3 + 2^-54.6 |z|^3 <= 2^-68.26 |z|, and
-//     |log1p z| >= |z| (1 - 2^-9): 2^-68.2;
-//   E = 0, A != 0: |log x| >= 2^-8.01 and the absolute errors are z^3 g's
-//     2^-77, the polynomial's 2^-78.6, the table's 2^-96, the sums' 2^-103
-//     |log x|: below 2^-76.3, so 2^-68.3 |log x|;
-//   E != 0: |log x| >= ln2 - 0.347 > 2^-1.53, and z^2/2 is taken as zz/2,
-//     off by 2^-71; with E ln2L's and ln2's 2^-86 and the terms above,
-//     below 2^-70.9, so 2^-69.3 |log x|.
+// log(x) as hi + lo with |hi + lo - log x| <= 2^-68 |log x|, for x in
+// [0.707, 1.42) (E = 0) in the partes_log form.  With A = lhi, zz = fl(z^2)
+// and z in [-2^-9.47, 2^-9]:
+//   A = 0 (x in [1 - 2^-10, 1 + 2^-9)): hi + lo = z - z^2/2 (exact) + z^3 g,
+//     the tail's error 4u |z|^3/3 + 2^-53.07 |z|^3 <= 2^-69.02 |z| and the
+//     two inexact sums in lo (|lo| < 2^-19.5 |z|) 2^-71.5 |z|, and
+//     |log1p z| >= |z| (1 - 2^-10): 2^-68.7;
+//   A != 0: |log x| >= 2^-10 and the absolute errors are z^3 g's 2^-79.6,
+//     the polynomial's 2^-80.07, the table's 2^-96, the sums' (|lo| <
+//     2^-28.5) 2^-80: below 2^-78.2, so 2^-68.2 |log x|.
 // s = A + z and s + (-zz/2) are fast two-sums: |A| > |z| where A != 0 (the
-// generator checks each row), and |A + z| >= 2^-9 > z^2/2.
+// generator checks each row), and |A + z| >= 2^-10 > z^2/2.
 inline dd log_dd(const PartesLog &p) {
-    const double ed = static_cast<double>(p.E);
-    const double A = ed * kLn2H + kLogT[p.i][2];
+    const double A = kLogT[p.i][2];
     const dd s = suma_rapida(A, p.z);
     const double zz = p.z * p.z;
     const dd s2 = suma_rapida(s.hi, -0.5 * zz);
-    double lo = (s.lo + s2.lo) + (kLogT[p.i][3] + (ed * kLn2L + cola_log(p.z, zz)));
-    if (p.E == 0) lo += -0.5 * error_cuadrado(p.z, zz);
+    const double lo =
+        ((s.lo + s2.lo) + (kLogT[p.i][3] + cola_log(p.z, zz))) + -0.5 * error_cuadrado(p.z, zz);
     return {s2.hi, lo};
 }
 
-// e for log and log10: relative 2^-67 where E = 0, absolute 2^-70 elsewhere
-// (log's absolute error there is below 2^-70.9, the sums' 2^-103 |log x|
-// included; log10's is 0.44 times that plus 2^-104 |log10 x|).
+// e for log and log10 where E = 0, relative.
 constexpr double kErrLog = 0x1p-67;
-constexpr double kErrLogE = 0x1p-70;
 
 // RN(a + b + c) for |b| <= ulp(a)/2 and |c| <= 2^-20 ulp(a).  t = b + c is
 // t.hi + t.lo exactly; a + t.hi rounds to r, and a + b + c rounds to r too
@@ -289,45 +283,70 @@ inline double log_e0(const PartesLog &p, double x) {
     return log_lenta(x);
 }
 
-// z^3 g4(z), g4 of degree 4.
-inline double cola_log4(double z, double zz) {
-    const double g = (kLogG4[0] + z * kLogG4[1]) + zz * ((kLogG4[2] + z * kLogG4[3]) + zz * kLogG4[4]);
-    return (zz * z) * g;
-}
-
-// E != 0, so |log x| >= ln2 - 0.347 > 2^-1.53: log_dd without its second
-// fast two-sum, -z^2/2 taken into lo, and z^3 g4 for the tail.  A and s as
-// in log_dd, |z| < 2^-8.  Absolute error of s.hi + lo:
-//   zz = fl(z^2) < 2^-16, off by 2^-70, halved: 2^-71;
-//   lo's last sum, |lo| < 2^-17 + 2^-25.5: 2^-70;
-//   the three sums below it (terms below 2^-25.5): 3 2^-79;
-//   z^3 g4: 2^-77 evaluated, 2^-46.99 z^3 <= 2^-70.99 the polynomial;
-//   E ln2 and the table: 2^-86 + 2^-96.
-// In all < 2.02 2^-70.  lo + e and lo - e round by 2^-70 more, so
-// e = 3.125 2^-70 covers both.
-constexpr double kErrLogLejos = 0x1.9p-69;
-
-[[gnu::always_inline]] inline double log_normal(const PartesLog &p, double x) {
-    if (p.E == 0) return log_e0(p, x);
+// log(x) as hi + lo for E != 0, so |log x| >= ln2 - 0.347 > 2^-1.53 and the
+// bound may be absolute: log_dd without its second fast two-sum, and
+// log1p(z) - z as zz P(z) with P(z) = (-1/2 + q1 z) + zz ((q2 + q3 z) + zz q4)
+// ~ (log1p(z) - z)/z^2, from zz = fl(z^2) < 2^-18.  A = E ln2H + lhi (exact:
+// both are multiples of 2^-42 below 2^10) and s = A + z a fast two-sum
+// (|A| > 1/3 > |z|), z in [-2^-9.47, 2^-9].  Absolute error of hi + lo:
+//   z^2 P(z) against log1p(z) - z: 2^-71.94 (the generator's bound);
+//   P's evaluation: -1/2 + q1 z and the last sum (|P| < 0.5007) round by
+//     2^-54 each, q1 z by 2^-64; zz's error in zz (...) 2^-74, the sums
+//     below it 2^-55 each and the product 2^-73: 2^-71.2 in zz (...), so
+//     P is off by 2^-53 + 2^-63.9, times zz: 1.0005 2^-71;
+//   zz off by 2^-72, times |P| < 0.5007: 2^-73; zz P rounded (< 2^-19 (1 +
+//     2^-9.5)): 2^-72;
+//   lo's last sum (|lo| < 2^-18): 2^-72; the three sums below it (terms
+//     below 2^-33.8) 3 2^-87; E ln2 and the table: 2^-86 + 2^-96.
+// In all < 1.26 2^-70.
+inline dd log_lejos(const PartesLog &p) {
     const double ed = static_cast<double>(p.E);
     const double A = ed * kLn2H + kLogT[p.i][2];
     const dd s = suma_rapida(A, p.z);
-    const double zz = p.z * p.z;
-    const double lo = -0.5 * zz + (s.lo + (kLogT[p.i][3] + (ed * kLn2L + cola_log4(p.z, zz))));
-    const double a = s.hi + (lo + kErrLogLejos);
-    const double b = s.hi + (lo - kErrLogLejos);
+    const double z = p.z;
+    const double zz = z * z;
+    const double P = (kLogQ[0] + z * kLogQ[1]) + zz * ((kLogQ[2] + z * kLogQ[3]) + zz * kLogQ[4]);
+    // the polynomial last, so that the other terms are summed while it runs
+    return {s.hi, (s.lo + (kLogT[p.i][3] + ed * kLn2L)) + zz * P};
+}
+
+// lo + e and lo - e round by 2^-72 more than log_lejos' 1.26 2^-70, so
+// e = 1.625 2^-70 covers both.
+constexpr double kErrLogLejos = 0x1.ap-70;
+
+[[gnu::always_inline]] inline double log_normal(const PartesLog &p, double x) {
+    if (p.E == 0) return log_e0(p, x);
+    const dd r = log_lejos(p);
+    const double a = r.hi + (r.lo + kErrLogLejos);
+    const double b = r.hi + (r.lo - kErrLogLejos);
     if (a == b) return a;
     return log_lenta(x);
 }
 
+// (hi + lo) / ln10 for E != 0, hi + lo from log_lejos (|lo| < 2^-18), as
+// q.hi + q.lo: log's 1.26 2^-70 times 0.4343: 0.548 2^-70; lo ln10L left
+// out: 2^-74.3; lo ln10H and the last sum (|q.lo| < 2^-19.1) round by 2^-73
+// each; hi ln10L and the sum before (< 2^-44.9): 2^-98.  In all < 0.85
+// 2^-70, and q.lo + e and q.lo - e round by 2^-73 more: e = 2^-70.
+constexpr double kErrLog10Lejos = 0x1p-70;
+
 [[gnu::always_inline]] inline double log10_normal(const PartesLog &p, double x) {
-    const dd r = log_dd(p);
-    // (hi + lo) / ln10: 2^-68.3 from log, 2^-104 from the product.
+    if (p.E == 0) {
+        const dd r = log_dd(p);
+        // (hi + lo) / ln10: 2^-68 from log, 2^-104 from the product.
+        dd q = producto_exacto(r.hi, kInvLn10H);
+        q.lo += r.hi * kInvLn10L + r.lo * kInvLn10H;
+        const double e = std::fabs(q.hi) * kErrLog;
+        const double a = q.hi + (q.lo + e);
+        const double b = q.hi + (q.lo - e);
+        if (a == b) return a;
+        return log10_lenta(x);
+    }
+    const dd r = log_lejos(p);
     dd q = producto_exacto(r.hi, kInvLn10H);
-    q.lo += r.hi * kInvLn10L + r.lo * kInvLn10H;
-    const double e = p.E == 0 ? std::fabs(q.hi) * kErrLog : kErrLogE;
-    const double a = q.hi + (q.lo + e);
-    const double b = q.hi + (q.lo - e);
+    q.lo = (q.lo + r.hi * kInvLn10L) + r.lo * kInvLn10H;
+    const double a = q.hi + (q.lo + kErrLog10Lejos);
+    const double b = q.hi + (q.lo - kErrLog10Lejos);
     if (a == b) return a;
     return log10_lenta(x);
 }

@@ -244,12 +244,12 @@ TEST(MatesExpLog, FastPathsAgreeWithTheFallbacksOnEveryTableRow) {
         if (std::fabs(x) < 0x1p-54) continue;
         EXPECT_TRUE(MismosBits(m::exp(x), m::exp_log::exp_lenta(x))) << std::hexfloat << x;
     }
-    // log, log10 and pow(x, 1/3): each of the 256 intervals of the mantissa
+    // log, log10 and pow(x, 1/3): each of the 512 intervals of the mantissa
     // near its start and end and inside, at several exponents, 1 included.
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < 512; ++i) {
         for (int rep = 0; rep < 6; ++rep) {
-            const double t = rep == 0 ? 0.0 : rep == 1 ? 1.0 - 0x1p-44 : g.u01();
-            const double man = 1.0 + (i + t) / 256.0;
+            const double t = rep == 0 ? 0.0 : rep == 1 ? 1.0 - 0x1p-43 : g.u01();
+            const double man = 1.0 + (i + t) / 512.0;
             const int e = rep < 3 ? (rep == 0 ? 0 : -1) : static_cast<int>(g.u01() * 2000) - 1000;
             const double x = std::ldexp(man, e);
             if (x == 1.0) continue;
@@ -307,8 +307,8 @@ TEST(MatesExpLog, MonotonicAcrossReductionSeams) {
         for (int i = 0; i < 4; ++i, a = b, b = std::nextafter(b, kInf))
             EXPECT_LE(m::exp(a), m::exp(b)) << std::hexfloat << a;
     }
-    for (int i = 0; i <= 256; ++i) {
-        const double c = 1.0 + i / 256.0;
+    for (int i = 0; i <= 512; ++i) {
+        const double c = 1.0 + i / 512.0;
         for (double x : {c / 2, c}) {
             const double a = std::nextafter(x, 0.0);
             EXPECT_LE(m::log(a), m::log(x)) << std::hexfloat << x;

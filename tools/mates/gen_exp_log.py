@@ -21,8 +21,8 @@ RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SALIDA = os.path.join(RAIZ, "src", "mates", "exp_log_tablas.h")
 
 N_EXP = 128        # exp: 2^(j/128)
-B_LOG = 8          # log: 256 intervals of [1, 2)
-B_R = 9            # log: significant bits of each r
+B_LOG = 9          # log: 512 intervals of [1, 2)
+B_R = 10           # log: significant bits of each r
 N_CBRT = 16        # pow(x, 1/3): intervals of [1, 2)
 
 
@@ -148,41 +148,57 @@ def genera():
 
     # ---- log ----
     nl = 1 << B_LOG
-    corte = 106  # from this interval on, m/2 in [0.707, 1) stands for m
+    corte = 106 << (B_LOG - 8)  # from this interval on, m/2 in [0.707, 1) stands for m
+    bits_d = 52 - B_LOG  # bits of m - c
+    assert bits_d + B_R <= 53  # so that (m - c) r is exact
     w(f"// log: m in [1, 2) in {nl} intervals [c, c + 2^-{B_LOG}); z = (m - c) r + k is exact")
     w(f"// with k = c r - 1, r of {B_R} bits; log(m) = l - E ln2 + log1p(z) where")
     w(f"// E = 1 from interval {corte} on (m/2 stands for m there), l = lhi + llo, lhi")
     w("// a multiple of 2^-42.  Each row: r 2^-52, k, lhi, llo.  Row n holds interval")
     w(f"// (n + {corte}) mod {nl}: with t = bits(x) - kLogDespl, t >> 52 (arithmetic) is E")
-    w(f"// and bits 44 to {43 + B_LOG} of t are n.")
+    w(f"// and bits {bits_d} to 51 of t are n; m - c is the last {bits_d} bits of x.")
+    w(f"constexpr int kLogBitsFila = {bits_d};")
     ln2h = a_double(redondea_multiplo(ln2, mpf(2) ** -42))
     ln2l = a_double(ln2 - mpf(ln2h))
     w(f"constexpr double kLn2H = {lit(ln2h)};  // ln2, a multiple of 2^-42")
     w(f"constexpr double kLn2L = {lit(ln2l)};")
-    zmax = mpf(0)
+    paso_d = mpf(2) ** -52
+    ancho = mpf(2) ** -B_LOG
+    zmin = mpf(0)  # the least and greatest z over the rows
+    zsup = mpf(0)
+    zmax = mpf(0)  # the greatest |z|
     lmin = mpf(1)
     filas = []
     for i in range(nl):
         cc = 1 + mpf(i) / nl
         mitad = i >= corte
         if i == 0:
-            r = mpf(1)
+            candidatos = [mpf(1)]  # z = m - 1 exactly: log(1 + z) next to 1
         elif i == nl - 1:
-            r = mpf(1) / 2
+            candidatos = [mpf(1) / 2]  # z = m/2 - 1 exactly, m/2 next to 1
         else:
-            centro = cc + mpf(2) ** (-B_LOG - 1)
+            # the B_R-bit r on either side of 1/centre: the one with the
+            # least max |z| on the interval
+            centro = cc + ancho / 2
             inv_c = 1 / centro
             ee = int(mpmath.floor(mpmath.log(inv_c, 2)))
             paso_r = mpf(2) ** (ee - B_R + 1)
-            r = redondea_multiplo(inv_c, paso_r)
+            base = mpmath.floor(inv_c / paso_r) * paso_r
+            candidatos = [base, base + paso_r]
+
+        def extremos(r):
+            return cc * r - 1, (cc + ancho - paso_d) * r - 1
+
+        r = min(candidatos, key=lambda r: max(abs(v) for v in extremos(r)))
         k = cc * r - 1
         assert mpf(a_double(k)) == k
         assert mpf(a_double(r)) == r
-        # the extremes of z on the interval
-        z1 = k
-        z2 = (cc + mpf(2) ** -B_LOG - mpf(2) ** -52) * r - 1
+        assert r * 2 ** (B_R - 1 - int(mpmath.floor(mpmath.log(r, 2)))) % 1 == 0  # B_R bits
+        z1, z2 = extremos(r)
         zm = max(abs(z1), abs(z2))
         zmax = max(zmax, zm)
+        zmin = min(zmin, z1)
+        zsup = max(zsup, z2)
         u = 2 * r if mitad else r
         l = -mpmath.log(u)
         if i not in (0, nl - 1):
@@ -191,24 +207,27 @@ def genera():
         lhi = a_double(redondea_multiplo(l, mpf(2) ** -42))
         llo = a_double(l - mpf(lhi))
         filas.append((r, k, lhi, llo))
-    assert zmax < mpf(2) ** -B_LOG
-    w(f"// max |z| = 2^{float(mpmath.log(zmax, 2)):.3f}; min |l| off the first and last rows = 2^{float(mpmath.log(lmin, 2)):.3f}")
-    despl = ((1023 - 1) << 52) | (corte << (52 - B_LOG))  # bits of (1 + corte/nl)/2
+    assert zmax <= ancho
+    w(f"// z in [-2^{float(mpmath.log(-zmin, 2)):.3f}, 2^{float(mpmath.log(zsup, 2)):.3f}]; "
+      f"min |l| off the first and last rows = 2^{float(mpmath.log(lmin, 2)):.3f}")
+    despl = ((1023 - 1) << 52) | (corte << bits_d)  # bits of (1 + corte/nl)/2
     assert float.fromhex("0x1p-1") * (1 + corte / nl) == struct.unpack("<d", struct.pack("<Q", despl))[0]
     w(f"constexpr std::uint64_t kLogDespl = 0x{despl:016x}ull;  // bits of {lit((1 + corte / nl) / 2)}")
     w(f"constexpr double kLogT[{nl}][4] = {{")
     for (r, k, lhi, llo) in (filas[(n + corte) % nl] for n in range(nl)):
         w(f"    {{{lit(a_double(r * mpf(2) ** -52))}, {lit(a_double(k))}, {lit(lhi)}, {lit(llo)}}},")
     w("};")
-    Z = mpmath.nstr(zmax * (1 + mpf(2) ** -20), 40)
-    g, e = minimax(SERIE_LOG, [0, 1, 2, 3, 4, 5], f"[-{Z};{Z}]")
-    assert e < -54.58  # the bound exp_log.cpp takes
-    w(f"// (log1p(z) - z + z^2/2)/z^3 for |z| <= max |z|: error < 2^{e:.2f}")
-    w("constexpr double kLogG[6] = {" + ", ".join(lit(v) for v in g) + "};")
-    g4, e4 = minimax(SERIE_LOG, [0, 1, 2, 3, 4], f"[-{Z};{Z}]")
-    assert e4 < -46.99  # the bound exp_log.cpp takes
-    w(f"// the same to degree 4, for |log x| > 1/3: error < 2^{e4:.2f}")
-    w("constexpr double kLogG4[5] = {" + ", ".join(lit(v) for v in g4) + "};")
+    dom = f"[{mpmath.nstr(zmin * (1 + mpf(2) ** -20), 40)};{mpmath.nstr(zsup * (1 + mpf(2) ** -20), 40)}]"
+    g, e = minimax(SERIE_LOG, [0, 1, 2, 3, 4], dom)
+    assert e < -51.4  # the bound exp_log.cpp takes
+    w(f"// (log1p(z) - z + z^2/2)/z^3 for z in the rows' range: error < 2^{e:.2f}")
+    w("constexpr double kLogG[5] = {" + ", ".join(lit(v) for v in g) + "};")
+    # -1/2 + z q(z) ~ (log1p(z) - z)/z^2, q of degree 3 fitted so that z^3 q(z)
+    # is closest to log1p(z) - z + z^2/2 (absolute error)
+    q, eq = minimax(f"{SERIE_LOG} f = x^3 * f;", [3, 4, 5, 6], dom)
+    assert eq < -70.2  # the bound exp_log.cpp takes
+    w(f"// -1/2 and q: z^2 (-1/2 + z q(z)) ~ log1p(z) - z, absolute error < 2^{eq:.2f}")
+    w("constexpr double kLogQ[5] = {-0x1p-1, " + ", ".join(lit(v) for v in q) + "};")
     h, l = dd(1 / mpmath.log(10))
     w(f"constexpr double kInvLn10H = {lit(h)}, kInvLn10L = {lit(l)};  // 1/ln10")
     w("")
