@@ -176,8 +176,8 @@ TEST(Trig, FixedPointFallbackUndecidedOnTooFewBits) {
 // ---- tan's fallback where the cosine is exactly one, and the widths it has ----
 
 // Below about 2^-(16 (palabras - 1)) the fixed point holds cos x as exactly 1,
-// a leading bit on the integer part's lowest one; tan x rounds to x there and
-// each width has bits enough to say so.
+// whose one bit is the integer word's lowest; tan x rounds to x there and each
+// width has bits enough to say so.
 TEST(Trig, FixedPointTanWhereCosIsExactlyOne) {
     struct Fila {
         double x;
@@ -191,7 +191,8 @@ TEST(Trig, FixedPointTanWhereCosIsExactlyOne) {
     };
     for (const Fila &r : filas) {
         double y = 0;
-        EXPECT_TRUE(vv::mates::trig::exacto(r.x, Func::tan, r.palabras, &y)) << r.palabras << " " << std::hexfloat << r.x;
+        EXPECT_TRUE(vv::mates::trig::exacto(r.x, Func::tan, r.palabras, &y))
+            << r.palabras << " " << std::hexfloat << r.x;
         EXPECT_EQ(bits(y), bits(r.x)) << r.palabras << " " << std::hexfloat << r.x;
     }
 }
