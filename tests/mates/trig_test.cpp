@@ -173,4 +173,36 @@ TEST(Trig, FixedPointFallbackUndecidedOnTooFewBits) {
     }
 }
 
+// ---- tan's fallback where the cosine is exactly one, and the widths it has ----
+
+// Below about 2^-(16 (palabras - 1)) the fixed point holds cos x as exactly 1,
+// whose one bit is the integer word's lowest; tan x rounds to x there and each
+// width has bits enough to say so.
+TEST(Trig, FixedPointTanWhereCosIsExactlyOne) {
+    struct Fila {
+        double x;
+        int palabras;
+    };
+    const Fila filas[] = {
+        {0x1.8p-82, 6},
+        {0x1.3c5a7f2e9d1b3p-90, 6},
+        {0x1.3c5a7f2e9d1b3p-140, 9},
+        {0x1.3c5a7f2e9d1b3p-300, 17},
+    };
+    for (const Fila &r : filas) {
+        double y = 0;
+        EXPECT_TRUE(vv::mates::trig::exacto(r.x, Func::tan, r.palabras, &y))
+            << r.palabras << " " << std::hexfloat << r.x;
+        EXPECT_EQ(bits(y), bits(r.x)) << r.palabras << " " << std::hexfloat << r.x;
+    }
+}
+
+// A width the fallback does not have never answers decided.
+TEST(Trig, FixedPointFallbackRefusesOtherWidths) {
+    for (const int palabras : {0, 5, 7, 8, 16, 18}) {
+        double y = 0;
+        EXPECT_FALSE(vv::mates::trig::exacto(1.0, Func::sen, palabras, &y)) << palabras;
+    }
+}
+
 }  // namespace
