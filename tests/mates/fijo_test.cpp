@@ -110,6 +110,10 @@ TEST(Fijo, ArithmeticMatchesTheDoublesWhereThoseAreExact) {
     EXPECT_EQ(b.compara(a), 1);
     EXPECT_EQ(a.compara(a), 0);
     EXPECT_EQ(F4::de_double(-1.0).compara(F4::de_double(-2.0)), 1);
+    // same sign, apart in one word only: the top one, then the lowest
+    EXPECT_EQ(F4::de_double(-2.0).compara(F4::de_double(-1.0)), -1);
+    EXPECT_EQ(F4::ulps(1).compara(F4::ulps(2)), -1);
+    EXPECT_EQ(F4::ulps(2).compara(F4::ulps(1)), 1);
 }
 
 TEST(Fijo, TruncatedQuotientAndProductStayBelowTheExactValue) {

@@ -66,6 +66,12 @@ const Caso kCasos[] = {
     {0x1.9dc025ade2fffp+616, 0x1.f846cdc570216p-2, -0x1.bd9cbcdc3a42dp-1, -0x1.21b3bc6aa958fp-1},
     {0x1.d6741890f6ea9p+9, -0x1.ffffffffffff6p-1, -0x1.950639a5e1b0ap-25, 0x1.439d79a354407p+24},
     {0x1.4527a39214188p+10, -0x1.deeea115638d2p-26, 0x1.ffffffffffffdp-1, -0x1.deeea115638d6p-26},
+    // above 2^13 near an odd multiple of pi/2, tan close to a midpoint (2^-6
+    // and 2^-15 ulp): the first with x 512/pi just below an integer, so that
+    // only k rounded up keeps |r| <= pi/1024; the second with the fraction's
+    // leading word 1, so that its fourth word counts in full
+    {0x1.39e14cf8db3fap+17, 0x1.fffffff3ad7a7p-1, 0x1.c1522f31cfebep-15, 0x1.23b61470db654p+14},
+    {0x1.679e32c614758p+205, -0x1p+0, 0x1.9f5f321353e31p-40, -0x1.3b8dab4e4d758p+39},
     // near a multiple of pi above 2^13, its fraction's leading word small: the
     // reduction needs every one of the four words it reads at its weight
     {0x1.504ae1354d4fdp+22, -0x1.849b0f4362167p-39, -0x1p+0, 0x1.849b0f4362167p-39},
