@@ -157,6 +157,11 @@ TEST(MatesExpLog, HardAndEdgeCases) {
         // error matters there
         {"log", Log, 0x1.00e987b51f002p+0, 0x1.d23ae3244ec34p-9},
         {"log", Log, 0x1.005b074922395p+0, 0x1.6bdc7780f03c2p-10},
+        // x in [0.707, 1.42), 2^-20.5 and 2^-26.4 ulp from a midpoint (a row
+        // whose table logarithm is 0, and one whose is not): hi + lo alone
+        // rounds the wrong way, the rounding test must send them on
+        {"log", Log, 0x1.005fb143771dap+0, 0x1.7e7d9595b138dp-10},
+        {"log", Log, 0x1.18f27886e1a2cp+0, 0x1.7ce22cbc45071p-4},
         {"log10", Log10, 0x0.0000000000001p-1022, -0x1.434e6420f4374p+8},
         {"log10", Log10, 0x1.fffffffffffffp+1023, 0x1.34413509f79ffp+8},
         {"log10", Log10, 0x1.0052198a6be6dp-42, -0x1.9491215a393adp+3},
@@ -167,6 +172,9 @@ TEST(MatesExpLog, HardAndEdgeCases) {
         {"log10", Log10, 0x1.8b53a4fa56cedp-2, -0x1.a74396d4f1313p-2},
         {"log10", Log10, 0x1.00f9d748733e1p+0, 0x1.b131674016761p-10},
         {"log10", Log10, 0x1.fed0ab82673dcp-1, -0x1.07c643123a054p-10},
+        // likewise for log10, 2^-19.4 and 2^-25.1 ulp from a midpoint
+        {"log10", Log10, 0x1.0061f51dba2cp+0, 0x1.5415c6778b97bp-11},
+        {"log10", Log10, 0x1.ff50799fe7c8cp-1, -0x1.311f516f0b865p-11},
         {"pow_tercio", Tercio, 0x0.0000000000001p-1022, 0x1.000000000003ep-358},
         {"pow_tercio", Tercio, 0x0.0000000000018p-1022, 0x1.7137449123f4fp-357},
         {"pow_tercio", Tercio, 0x1.fffffffffffffp+1023, 0x1.428a2f98d724p+341},
