@@ -268,4 +268,29 @@ TEST(Inversas, Simetrias) {
     }
 }
 
+// ---- Arguments below the threshold where the result is the argument
+
+// In another rounding mode too, atan and asin of an argument below 2^-27
+// (normal, subnormal, far below 2^-55) stay within a few ulps of the
+// argument: the accurate path is not made for them and gives zero.
+TEST(Inversas, DiminutosEnOtrosModos) {
+    const double xs[] = {0x1.23456789abcdep-30, 0x1.fffffffffffffp-28, 0x1p-900, 0x1.8p-1022, kMin};
+    for (const int modo : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        for (const double x0 : xs) {
+            for (const double s : {1.0, -1.0}) {
+                volatile double v = s * x0;  // not folded at compile time
+                const double x = v;
+                std::fesetround(modo);
+                const double a = m::atan(x);
+                const double b = m::asin(x);
+                std::fesetround(FE_TONEAREST);
+                for (const double r : {a, b}) {
+                    const auto d = static_cast<std::int64_t>(bits(r) - bits(x));
+                    EXPECT_LE(d < 0 ? -d : d, 4) << std::hexfloat << x << " mode " << modo << ' ' << r;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
