@@ -568,7 +568,7 @@ def same_text(path, text):
 
 
 # A worker's build folder is reused while its mark holds this text.
-WORKER_FORMAT = "2: every target's objects put back\n"
+WORKER_FORMAT = "3: every target's objects put back, warnings as errors\n"
 
 
 def same_file(a, b):
@@ -608,6 +608,7 @@ class Worker:
             gen = ["-G", "Ninja"] if shutil.which("ninja") else []
             r = run(["cmake", "-S", self.tree, "-B", self.build, *gen,
                      "-DCMAKE_BUILD_TYPE=Release", "-DVOVAVAVI_LTO=OFF",
+                     "-DVOVAVAVI_WARNINGS_AS_ERRORS=ON",  # as CI builds: a mutant it rejects does not build
                      "-DVOVAVAVI_BUILD_EXAMPLES=OFF", "-DCMAKE_LINK_DEPENDS_NO_SHARED=ON"])
             if r.returncode != 0:
                 raise RuntimeError("configure failed in %s:\n%s" % (self.build, r.stdout))
