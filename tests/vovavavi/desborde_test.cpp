@@ -102,13 +102,17 @@ std::vector<double> corte_con_vertical(double s) {
     return {x / s, y / s};
 }
 
-std::vector<double> linea_referencia(double s) {
+// The reference line through (s, 0) with direction (16, 1) against the
+// segment from (s + s/64, -s) to (x2, s).
+std::vector<double> corte_linea_referencia(double s, double x2) {
     double x, y;
     const double n = std::sqrt(257.);
-    const vantbool r = mt_interseccion_lref_segmento_seno_coseno(
-        s, 0., 16. / n, 1. / n, s + s / 64., -s, s + s / 64., s, &x, &y);
+    const vantbool r =
+        mt_interseccion_lref_segmento_seno_coseno(s, 0., 16. / n, 1. / n, s + s / 64., -s, x2, s, &x, &y);
     return {static_cast<double>(r), x / s, y / s};
 }
+
+std::vector<double> linea_referencia(double s) { return corte_linea_referencia(s, s + s / 64.); }
 
 std::vector<double> segmentos(double s) {
     double x, y;
@@ -119,13 +123,7 @@ std::vector<double> segmentos(double s) {
 
 // The same on a segment that is not vertical: the reference line's intercept
 // at x = 0 and the steep segment's overflow.
-std::vector<double> linea_referencia_oblicua(double s) {
-    double x, y;
-    const double n = std::sqrt(257.);
-    const vantbool r = mt_interseccion_lref_segmento_seno_coseno(
-        s, 0., 16. / n, 1. / n, s + s / 64., -s, s + s / 32., s, &x, &y);
-    return {static_cast<double>(r), x / s, y / s};
-}
+std::vector<double> linea_referencia_oblicua(double s) { return corte_linea_referencia(s, s + s / 32.); }
 
 // A point on the x axis 2^-400 from the start of a line whose squared length
 // rounds to the largest double exactly: that is not scaled, which would lose
