@@ -150,6 +150,20 @@ const Caso kCasos[] = {
                                     mt_modulo_vector_3D(2e154, 3e154, 6e154)};
      },
      [] { return std::vector<double>{5e154, 7e154}; }, 1e-15},
+    // Where the squares overflow, the length of the vector scaled down by a
+    // power of two, to the bit.
+    {"modulo_3D_escalado_exacto",
+     [] {
+         return std::vector<double>{
+             mt_modulo_vector_3D(6.2488896170835472e+154, 6.4593233026361137e+154, 9.0161816108364525e+154)};
+     },
+     [] {
+         return std::vector<double>{std::ldexp(
+             mt_modulo_vector_3D(std::ldexp(6.2488896170835472e+154, -600), std::ldexp(6.4593233026361137e+154, -600),
+                                 std::ldexp(9.0161816108364525e+154, -600)),
+             600)};
+     },
+     0.},
     {"unitarios",
      [] {
          double a = 3e154, b = 4e154, c = 1.5e308, d = 1.5e308, x = 2e154, y = 3e154, z = 6e154;

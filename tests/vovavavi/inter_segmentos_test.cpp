@@ -507,6 +507,22 @@ TEST(CollinearSnap, AnEndWithinTheToleranceOfTheOthersStartSnapsToIt) {
     EXPECT_EQ(vvtest::take_texts(), std::vector<std::string>{});
 }
 
+TEST(InterSegmentos, AStartMeasuredAcrossTheDiagonalBeyondTwiceTheTolerance) {
+    // Nearly parallel lines 1.5e-13 apart either side of the diagonal: seg1
+    // measures along x and finds seg2's start 2.47 EPS inside it, seg2
+    // measures along y and finds seg1's start 0.49 EPS before its own, and
+    // snaps it there.  Seg1 then lies before seg2 with seg2's start more
+    // than 2 EPS from seg1's ends: reported.
+    mt_segmento a = seg(0, 0, 1, 1 - 0x1p-45);
+    mt_segmento b = seg(1.75e-13, -3.5e-14, -1, -1 - 0x1p-41);
+    mt_calcula_inter_segmentos_con_tolerancia(&a, &b, 1e-13);
+    EXPECT_EQ(vvtest::take_texts(),
+              (Texts{"(alfa1 <= 2*EPS && alfa2 <= 2*EPS) || (alfa1 >= l1 - 2*EPS && alfa2 >= "
+                     "l1 - 2*EPS)"}));
+    EXPECT_EQ(cortes(a), Pts{});
+    EXPECT_EQ(cortes(b), Pts{});
+}
+
 TEST(CollinearTouchFarOut, TheEndCheckAllowsTwiceTheTolerance) {
     // Segments on the diagonal some 1e10 out, touching at one end, with the
     // default tolerance: the far end's position comes out a few units of the
@@ -713,6 +729,7 @@ TEST(EliminaCortesEnExtremos, RemovesCutsOnTheRecordsOwnEnds) {
         {2, {4, 0}, {0, 0}, {{4, 0}}, {}},
         {2, {4, 0}, {10, 0}, {{4, 0}}, {}},
         {2, {4, 0}, {6, 0}, {{4, 0}, {6, 0}}, {}},
+        {2, {0, 0}, {4, 1e-300}, {{4, 1e-300}}, {}},  // the kept cut moves whole
         {1, {10, 0}, {4, 0}, {}, {}},
         {1, {4, 0}, {0, 0}, {{4, 0}}, {}},
         {1, {10, 1e-300}, {0, 0}, {{10, 1e-300}}, {}},  // exact comparison

@@ -647,6 +647,11 @@ TEST(LineIntersection, ByTwoPointsEach) {
               CIERTO);
     EXPECT_EQ(x, 5.0);
     EXPECT_EQ(y, 0.0);
+    // A vertical line through (3, 1) and (3, 5) against the x axis.
+    EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(3, 1, 3, 5, 0, 0, 1, 0, &x, &y),
+              CIERTO);
+    EXPECT_EQ(x, 3.0);
+    EXPECT_EQ(y, 0.0);
     x = 9;
     EXPECT_EQ(mt_existe_interseccion_entre_dos_rectas_2D_dados_por_puntos(0, 0, 1, 1, 5, 0, 3, -2, &x, &y),
               FALSO);

@@ -79,6 +79,7 @@ TEST(RestaSegmentos, Cases) {
         {"B equals A", 0.01, A, A, {}},
         {"B equals A within tol", 0.01, A, {{0.005, 0.005}, {9.995, -0.005}}, {}},
         {"B on a parallel line", 0.01, A, {{0, 1}, {10, 1}}, {A}},
+        {"A's start exactly tol aside", 1, {{2, 1}, {5, 0.5}}, A, {{{2, 1}, {5, 0.5}}}},
         {"B crossing A", 0.01, A, {{5, -5}, {5, 5}}, {A}},
         {"B after A, within tol", 0.01, A, {{10.005, 0}, {20, 0}}, {A}},
         {"B starts within tol before A's end", 0.01, A, {{9.995, 0}, {20, 0}}, {A}},

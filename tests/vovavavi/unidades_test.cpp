@@ -98,6 +98,8 @@ TEST(ConvierteMetrosEnCmConPrecision, CarriesTheRemainder) {
         {{1.5, 0, 0}, {150, 0, 0}, {}},
         // A negative distance converts nothing and leaves its remainder.
         {{-0.02}, {0}, {"ES_MAYOR_IGUAL_CERO(distancias[i])", "fabs(resto) < 0.0051"}},
+        // A remainder of exactly the bound is reported too.
+        {{-0.0051}, {0}, {"ES_MAYOR_IGUAL_CERO(distancias[i])", "fabs(resto) < 0.0051"}},
         {{-0.00004, 0.01}, {0, 1}, {}},  // within the tolerance of zero
         {{-0.02, 0.05}, {0, 3}, {"ES_MAYOR_IGUAL_CERO(distancias[i])"}},
         {{250, 0.01}, {25000, 1}, {kRango}},
