@@ -233,6 +233,16 @@ const Caso kCasos[] = {
          return v;
      },
      0.},
+    // A circle of radius 2^400 through the origin and the vertical line 2^-1000 (1 + 2^-23)
+    // inside it: at the scaled size the line's x is subnormal and keeps its bits, and so
+    // does the cut's x (one cut: the two, 2^-298 apart, are one there).
+    {"recta_vertical_junto_a_circulo_lejano",
+     [] {
+         const double x0 = 0x1.000002p-1000, y = std::sqrt(0x1p401 * x0);
+         std::vector<double> v = corte_circulo(0x1p400, 0., 0x1p400, x0, 0., 0., 1.);
+         return std::vector<double>{v[0], v[1] / x0, v[2] / y};
+     },
+     [] { return std::vector<double>{1., 1., 1.}; }, 1e-15},
     // A unit circle and the line y = 0.5 given by its point 2^450 along: the
     // cuts of the same line given by its point above the centre (the scaled
     // form would shrink the circle to nothing beside the point).
