@@ -175,6 +175,8 @@ TEST(CentreOfArcThroughThreePoints, SenseAlignmentAndFlatArcs) {
         {"lower half, cw", 1, 0, -1, 0, 0, -1, 1, 0, 0, 1e-15, FALSO},
         // a quarter arc: the centre lies farther from P3P2 than either chord is long
         {"offset quarter arc", 5, 2, 3, 4, 3 + kS2, 2 + kS2, 2, 3, 2, 1e-14, CIERTO},
+        // ... and exactly as far as the longer chord is long is not yet far
+        {"centre at the longer chord's length", -9, 12, 15, 0, 0, 0, 1, 7.5, 15, 1e-14, CIERTO},
         {"aligned", 0, 0, 2, 0, 1, 0, 0, kFar, kFar, 0, FALSO},
         {"flat arc", 0, 0, 2, 0, 1, 0.001, 2, 1, (0.001 * 0.001 - 1) / 0.002, 1e-9, FALSO},
     };

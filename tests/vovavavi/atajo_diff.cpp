@@ -462,7 +462,11 @@ int main(int argc, char **argv) {
     fallos += fallos_d;
     long fallos_p = 0;
     for (long i = 0; i < nd; ++i) {
-        const Par p = punto_al_borde(az);
+        Par p = punto_al_borde(az);
+        // Now and then the pair at 1e-170 of its size, where the squares of the
+        // differences underflow and their sum can be 0.
+        if (i % 32 == 31)
+            for (double &c : p.c) c *= 1e-170;
         const int salidas = (i % 4 == 3) ? static_cast<int>(az.menor_que(16)) : 15;
         const Huella x = posicion(con, p, salidas);
         const Huella y = posicion(sin, p, salidas);

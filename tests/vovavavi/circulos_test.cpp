@@ -455,6 +455,8 @@ TEST(EllipsePoint, DirectionScalesAndRotation) {
         {"135 degrees", 3 * kPi / 4, 2, 1, 1, 1, 0, -d, d},
         // on y = x / 2: x^2 / 4 + x^2 / 4 = 1
         {"slope 1/2", std::atan(0.5), 2, 1, 1, 1, 0, std::sqrt(2.0), std::sqrt(0.5)},
+        // the angle whose sine rounds to 1e-6 exactly: still oblique, y not the centre's
+        {"sine exactly 1e-6", 0x1.0c6f7a0b5f0ap-20, 2, 1, 1, 1, 0, 2 - 4e-12, 2e-6},
         {"scaled, no rotation", 0, 2, 1, 3, 1, 0, 6, 0},
         {"turned a quarter", kPi / 2, 2, 1, 1, 1, kPi / 2, 0, 2},
         {"negative turn is ignored", kPi / 2, 2, 1, 1, 1, -kPi / 2, 0, 1},

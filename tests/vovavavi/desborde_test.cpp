@@ -87,11 +87,13 @@ std::vector<double> lateral(double s) {
     return {x1 / s, y1 / s, x2 / s, y2 / s};
 }
 
-// Steep lines far from the origin: their intercepts at x = 0 overflow.
+// Steep lines far from the origin: their intercepts at x = 0 overflow.  The
+// same cut with the first line's ends swapped.
 std::vector<double> corte_rectas(double s) {
-    double x, y;
+    double x, y, xr, yr;
     mt_punto_corte_rectas(s, 0., s + s / 16., s, s, s, s + s / 16., 0., &x, &y);
-    return {x / s, y / s};
+    mt_punto_corte_rectas(s + s / 16., s, s, 0., s, s, s + s / 16., 0., &xr, &yr);
+    return {x / s, y / s, xr / s, yr / s};
 }
 
 // The same steep line against a vertical one near its foot: the cut is the
@@ -202,12 +204,13 @@ const Caso kCasos[] = {
                                     mt_producto_vectorial_3ptos_plano(-a, -a, 0., 0., a, b) / 0x1p972,
                                     mt_producto_escalar_3ptos_plano(-a, -a, 0., 0., b, -a) / 0x1p972,
                                     mt_producto_escalar_3ptos(-a, 0., -a, 0., 0., 0., b, 0., -a) / 0x1p972,
+                                    mt_producto_escalar(a, a, a, b, b, -2. * a) / 0x1p973,
                                     // the same points moved 2^460 along x
                                     mt_producto_escalar_3ptos(-a + 0x1p460, 0., -a, 0x1p460, 0., 0.,
                                                               b + 0x1p460, 0., -a) / 0x1p972,
                                     c1, c2, c3 / 0x1p972};
      },
-     [] { return std::vector<double>{1., 1., 1., 1., 1., 1., 0., 0., 1.}; }, 0.},
+     [] { return std::vector<double>{1., 1., 1., 1., 1., 1., 1., 0., 0., 1.}; }, 0.},
     {"distancia_a_segmento",
      [] { return std::vector<double>{mt_distancia_a_segmento(3e154, 4e154, 0., 0., 0., 1., nullptr, nullptr) / 1e154}; },
      [] { return std::vector<double>{5.}; }, 1e-15},
@@ -244,6 +247,16 @@ const Caso kCasos[] = {
          return v;
      },
      0.},
+    // A circle of radius 2^400 through the origin and the vertical line 2^-1000 (1 + 2^-23)
+    // inside it: at the scaled size the line's x is subnormal and keeps its bits, and so
+    // does the cut's x (one cut: the two, 2^-298 apart, are one there).
+    {"recta_vertical_junto_a_circulo_lejano",
+     [] {
+         const double x0 = 0x1.000002p-1000, y = std::sqrt(0x1p401 * x0);
+         std::vector<double> v = corte_circulo(0x1p400, 0., 0x1p400, x0, 0., 0., 1.);
+         return std::vector<double>{v[0], v[1] / x0, v[2] / y};
+     },
+     [] { return std::vector<double>{1., 1., 1.}; }, 1e-15},
     // A unit circle and the line y = 0.5 given by its point 2^450 along: the
     // cuts of the same line given by its point above the centre (the scaled
     // form would shrink the circle to nothing beside the point).

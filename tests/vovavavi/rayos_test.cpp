@@ -85,6 +85,8 @@ TEST(RaysAndLines, CutsAndRejections) {
         {"vertical ray pointing away", RAY, 0.3, 0, 3 * kPi / 2, 0, -1, 2, 1, 2, FALSO, true, 0.3,
          2, 0},
         {"vertical line", LINE, 0.3, 0, 3 * kPi / 2, 0, -1, 2, 1, 2, CIERTO, true, 0.3, 2, 0},
+        {"vertical ray, sloped segment", RAY, 0.5, 0, kPi / 2, 0, 0, 0, 2, 4, CIERTO, true, 0.5, 1,
+         0},
         {"slanted", RAY, 0, 0, kPi / 4, 0, 0, 3, 3, 0, CIERTO, true, 1.5, 1.5, 1e-15},
         // Parallel: nothing written.
         {"vertical ray, vertical segment", RAY, 0, 0, kPi / 2, 0, 1, -1, 1, 1, FALSO, false, 0, 0,
