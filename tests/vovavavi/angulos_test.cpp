@@ -404,6 +404,9 @@ TEST(AnguloMayor, ComparesCounterClockwiseFromTheReference) {
         // Vertex (2, 1), reference along +x: P3 along (-1, -3) is at about
         // 251.6 degrees, further round than P2 straight up.
         {"P3 below x off the origin", 2, 1, 5, 1, 2, 3, 1, -2, -1},
+        // Vertex (0, 2): P3 along (1, -1) is at 315 degrees, past P2 straight
+        // up; measured from the origin instead it would come before P2.
+        {"P3 below the vertex", 0, 2, 1, 2, 0, 3, 1, 1, -1},
         {"within tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 2e-5, 0},
         {"beyond tolerance", 0, 0, 1, 0, 1, 1, 1, 1 + 5e-5, -1},
         {"beyond tolerance the other way", 0, 0, 1, 0, 1, 1 + 5e-5, 1, 1, 1},
@@ -451,6 +454,9 @@ TEST(AnguloDentroDeRango, Cases) {
         {"near end, outside", 1, 2, 2 + 0.9e-5, CIERTO},
         {"off end", 1, 2, 2 + 1.1e-5, FALSO},
         {"off start", 1, 2, 1 - 1.1e-5, FALSO},
+        // Exactly the tolerance away (2e-5 - 1e-5 is exact) is outside.
+        {"exactly the tolerance before the start", 2e-5, 1, 1e-5, FALSO},
+        {"exactly the tolerance past the end", 0, 1e-5, 2e-5, FALSO},
         {"full turn", 0, kDosPi, 17, CIERTO},
         {"full turn backwards", 7, 0.5, 3, CIERTO},
         {"exactly one turn, below 0", -kDosPi, 0, 1, CIERTO},
