@@ -293,6 +293,10 @@ const Caso kCasos[] = {
     {"area_segmento_circular",
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1e154, 1e154) / 1e154}; },
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1., 1.) * 1e154}; }, 1e-15},
+    // Half the disc, where the whole circumference 2*pi*r would overflow.
+    {"perimetro_segmento_circular",
+     [] { return std::vector<double>{vovavavi_perimetro_segmento_circular(4e307, 4e307) / 4e307}; },
+     [] { return std::vector<double>{vovavavi_perimetro_segmento_circular(1., 1.)}; }, 1e-15},
     {"inter_arcos", [] { return inter_arcos(0x1p300); }, [] { return inter_arcos(1.); }, 1e-15},
     // Far from the origin but not from each other: nothing overflows, so
     // nothing is scaled (radii and distance at 2^-100 would be below Eps).
