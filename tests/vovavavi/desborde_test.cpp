@@ -310,6 +310,15 @@ const Caso kCasos[] = {
     {"pie_en_arco", [] { return pie_arco(0x1p520); }, [] { return pie_arco(1.); }, 1e-15},
     {"plano_por_3_puntos", [] { return plano(k512); }, [] { return plano(1.); }, 1e-15},
     {"perpendiculares", [] { return perpendiculares(k512); }, [] { return perpendiculares(1.); }, 1e-15},
+    // Nearly horizontal with a small positive z below 1: the second vector
+    // still points up, as for (1, 0, 0).
+    {"perpendiculares_casi_horizontal",
+     [] {
+         double v[6];
+         mt_obtener_vectores_perpendiculares(1e155, 0., 0.5, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+         return std::vector<double>(v, v + 6);
+     },
+     [] { return std::vector<double>{0., 1., 0., 0., 0., 1.}; }, 1e-15},
     {"elipse", [] { return elipse(0x1p300); }, [] { return elipse(1.); }, 1e-15},
     {"proyeccion_3D", [] { return proyeccion(0x1p511); }, [] { return proyeccion(1.); }, 1e-15},
     {"proyeccion_3D_al_limite", proyeccion_al_limite,
