@@ -293,6 +293,10 @@ const Caso kCasos[] = {
     {"area_segmento_circular",
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1e154, 1e154) / 1e154}; },
      [] { return std::vector<double>{vovavavi_area_segmento_circular(1., 1.) * 1e154}; }, 1e-15},
+    // Half the disc, where the whole circumference 2*pi*r would overflow.
+    {"perimetro_segmento_circular",
+     [] { return std::vector<double>{vovavavi_perimetro_segmento_circular(4e307, 4e307) / 4e307}; },
+     [] { return std::vector<double>{vovavavi_perimetro_segmento_circular(1., 1.)}; }, 1e-15},
     {"inter_arcos", [] { return inter_arcos(0x1p300); }, [] { return inter_arcos(1.); }, 1e-15},
     // Far from the origin but not from each other: nothing overflows, so
     // nothing is scaled (radii and distance at 2^-100 would be below Eps).
@@ -306,6 +310,15 @@ const Caso kCasos[] = {
     {"pie_en_arco", [] { return pie_arco(0x1p520); }, [] { return pie_arco(1.); }, 1e-15},
     {"plano_por_3_puntos", [] { return plano(k512); }, [] { return plano(1.); }, 1e-15},
     {"perpendiculares", [] { return perpendiculares(k512); }, [] { return perpendiculares(1.); }, 1e-15},
+    // Nearly horizontal with a small positive z below 1: the second vector
+    // still points up, as for (1, 0, 0).
+    {"perpendiculares_casi_horizontal",
+     [] {
+         double v[6];
+         mt_obtener_vectores_perpendiculares(1e155, 0., 0.5, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+         return std::vector<double>(v, v + 6);
+     },
+     [] { return std::vector<double>{0., 1., 0., 0., 0., 1.}; }, 1e-15},
     {"elipse", [] { return elipse(0x1p300); }, [] { return elipse(1.); }, 1e-15},
     {"proyeccion_3D", [] { return proyeccion(0x1p511); }, [] { return proyeccion(1.); }, 1e-15},
     {"proyeccion_3D_al_limite", proyeccion_al_limite,

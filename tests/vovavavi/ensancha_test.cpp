@@ -199,6 +199,15 @@ TEST(WidenSides, GivenByPoints) {
     EXPECT_DOUBLE_EQ(y2e, -4);
     EXPECT_DOUBLE_EQ(xce1, 1);
     EXPECT_DOUBLE_EQ(yce1, 1);
+
+    // The same right corner at (2, 3), where x and y of the vertex differ.
+    mt_ensancha_lados(2, 3, 5, 7, 0, 6, 0, 0, &xce1, &yce1, &xce2, &yce2, &x1e, &y1e, &x2e, &y2e);
+    EXPECT_DOUBLE_EQ(x1e, 5);
+    EXPECT_DOUBLE_EQ(y1e, 7);
+    EXPECT_DOUBLE_EQ(x2e, 6);
+    EXPECT_DOUBLE_EQ(y2e, 0);
+    EXPECT_DOUBLE_EQ(xce1, 2);
+    EXPECT_DOUBLE_EQ(yce1, 3);
     EXPECT_EQ(reports(), Texts{});
 }
 
