@@ -15,6 +15,8 @@ import sys
 import mpmath
 from mpmath import mp, mpf
 
+from salida import escribe_o_compara
+
 mp.prec = 400
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -268,17 +270,7 @@ def genera():
 
 
 def main():
-    texto = genera()
-    if "--check" in sys.argv[1:]:
-        with open(SALIDA) as f:
-            actual = f.read()
-        if actual != texto:
-            print(f"{SALIDA} is not what {sys.argv[0]} writes", file=sys.stderr)
-            return 1
-        return 0
-    with open(SALIDA, "w") as f:
-        f.write(texto)
-    return 0
+    return escribe_o_compara(SALIDA, genera(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

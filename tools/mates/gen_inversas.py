@@ -10,6 +10,8 @@ import sys
 
 import mpmath
 
+from salida import escribe_o_compara
+
 mpmath.mp.prec = 800
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
@@ -156,20 +158,7 @@ def genera():
 
 
 def main():
-    texto = genera()
-    if "--check" in sys.argv[1:]:
-        try:
-            with open(SALIDA) as f:
-                actual = f.read()
-        except OSError:
-            actual = None
-        if actual != texto:
-            print("%s is not what %s writes" % (SALIDA, sys.argv[0]), file=sys.stderr)
-            return 1
-        return 0
-    with open(SALIDA, "w") as f:
-        f.write(texto)
-    return 0
+    return escribe_o_compara(SALIDA, genera(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@ import sys
 import mpmath
 from mpmath import mp, mpf
 
+from salida import escribe_o_compara
+
 mp.prec = 3000
 
 PASOS = 512            # steps of pi/512 per half turn
@@ -149,20 +151,7 @@ def main():
     w("};")
     w("")
     w("}  // namespace vv::mates::trig")
-    texto = "\n".join(out) + "\n"
-    if check:
-        try:
-            with open(ruta) as fh:
-                actual = fh.read()
-        except OSError:
-            actual = None
-        if actual != texto:
-            print(f"{ruta} is not what tools/mates/genera_trig.py writes", file=sys.stderr)
-            return 1
-        return 0
-    with open(ruta, "w") as fh:
-        fh.write(texto)
-    return 0
+    return escribe_o_compara(ruta, "\n".join(out) + "\n", check)
 
 
 if __name__ == "__main__":
