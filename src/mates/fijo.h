@@ -132,23 +132,18 @@ struct Fijo {
     // The value times 2^k: exact for k > 0 while it stays in range; for
     // k < 0 the bits shifted out are dropped (toward minus infinity).
     Fijo desplaza(int k) const {
-        Fijo r;
+        // Word j of this, zeros below the number and its sign above it.
         const std::uint32_t relleno = negativo() ? 0xffffffffu : 0u;
+        auto palabra = [&](int j) -> std::uint32_t { return j < 0 ? 0u : j >= N ? relleno : w[j]; };
+        const int d = k >= 0 ? k : -k;
+        const int q = d / 32;
+        const int b = d % 32;
+        Fijo r;
         for (int i = 0; i < N; ++i) {
-            // bit b of r is bit b - k of this
-            std::uint32_t v = 0;
-            for (int b = 0; b < 32; ++b) {
-                const int o = 32 * i + b - k;
-                std::uint32_t bit;
-                if (o < 0)
-                    bit = 0;
-                else if (o >= 32 * N)
-                    bit = relleno & 1u;
-                else
-                    bit = (w[o / 32] >> (o % 32)) & 1u;
-                v |= bit << b;
-            }
-            r.w[i] = v;
+            if (k >= 0)
+                r.w[i] = b == 0 ? palabra(i - q) : (palabra(i - q) << b) | (palabra(i - q - 1) >> (32 - b));
+            else
+                r.w[i] = b == 0 ? palabra(i + q) : (palabra(i + q) >> b) | (palabra(i + q + 1) << (32 - b));
         }
         return r;
     }

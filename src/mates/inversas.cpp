@@ -200,24 +200,6 @@ Fijo<N> de_tabla(const std::uint32_t (&t)[kPalabras]) {
     return r;
 }
 
-// a * 2^k as Fijo::desplaza gives it, a word at a time.
-template <int N>
-Fijo<N> corre(const Fijo<N> &a, int k) {
-    const std::uint32_t relleno = a.negativo() ? 0xffffffffu : 0u;
-    auto palabra = [&](int j) -> std::uint32_t { return j < 0 ? 0u : j >= N ? relleno : a.w[j]; };
-    const int d = k >= 0 ? k : -k;
-    const int q = d / 32;
-    const int b = d % 32;
-    Fijo<N> r;
-    for (int i = 0; i < N; ++i) {
-        if (k >= 0)
-            r.w[i] = b == 0 ? palabra(i - q) : (palabra(i - q) << b) | (palabra(i - q - 1) >> (32 - b));
-        else
-            r.w[i] = b == 0 ? palabra(i + q) : (palabra(i + q) >> b) | (palabra(i + q + 1) << (32 - b));
-    }
-    return r;
-}
-
 template <int N>
 constexpr int pasos_newton() {
     int k = 0;
@@ -242,8 +224,8 @@ bool atan_lento(const Fijo<N> &A, const Fijo<N> &B, Base base, bool resta, doubl
     int i = static_cast<int>(q * 64.0 + 0.5);
     if (i > 64) i = 64;
     const auto ui = static_cast<std::uint32_t>(i);
-    const Fijo<N> num = A - corre(B.por(ui), -6);
-    const Fijo<N> den = B + corre(A.por(ui), -6);
+    const Fijo<N> num = A - B.por(ui).desplaza(-6);
+    const Fijo<N> den = B + A.por(ui).desplaza(-6);
     const Fijo<N> u = num * inverso(den);
     const Fijo<N> u2 = u * u;
     Fijo<N> s = u;
@@ -298,12 +280,12 @@ bool asin_lento_n(double x, bool x_mayor, Base base, bool resta, double *r) {
         sd *= 4.0;
         ++k;
     }
-    s = corre(s, 2 * k);
+    s = s.desplaza(2 * k);
     // t -> 1/sqrt(s): t (3 - s t^2) / 2.
     Fijo<N> t = Fijo<N>::de_double(1.0 / std::sqrt(s.a_double()));
     const Fijo<N> tres = Fijo<N>::de_entero(3);
-    for (int j = 0; j < pasos_newton<N>(); ++j) t = corre(t * (tres - s * t * t), -1);
-    const Fijo<N> S = corre(s * t, -k);
+    for (int j = 0; j < pasos_newton<N>(); ++j) t = (t * (tres - s * t * t)).desplaza(-1);
+    const Fijo<N> S = (s * t).desplaza(-k);
     return x_mayor ? atan_lento<N>(S, X, base, resta, r) : atan_lento<N>(X, S, base, resta, r);
 }
 
