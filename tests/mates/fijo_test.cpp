@@ -104,6 +104,7 @@ TEST(Fijo, ArithmeticMatchesTheDoublesWhereThoseAreExact) {
     // a left shift brings in zeros: exact, to the last unit
     EXPECT_EQ(F4::de_entero(1).desplaza(5).compara(F4::de_entero(32)), 0);
     EXPECT_EQ((-F4::ulps(1)).desplaza(1).compara(-F4::ulps(2)), 0);
+    EXPECT_EQ(F4::de_double(0x1p-90).desplaza(40).compara(F4::de_double(0x1p-50)), 0);  // whole words
     EXPECT_EQ(F4::de_entero(-5).a_double(), -5.0);
     EXPECT_TRUE((a + -a).es_cero());
     EXPECT_EQ(a.compara(b), -1);
